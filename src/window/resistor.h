@@ -1,0 +1,46 @@
+// The calculator's one window: the band boxes on one side, the resistance,
+// unit, tolerance and TCR boxes on the other, kept in step by its slots.
+#pragma once
+
+#include <QMainWindow>
+
+class QComboBox;
+
+namespace Ui {
+class Resistor;
+}
+
+class Resistor : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Resistor(QWidget *parent = nullptr);
+    ~Resistor() override;
+
+    Resistor(const Resistor &) = delete;
+    Resistor &operator=(const Resistor &) = delete;
+
+public slots:
+    void combi3();
+    void combi4();
+    void combi5();
+    void combi6();
+    void combi7();
+    void combi8();
+    void enablecombi7_8();
+    void mark();
+    void mark_to_combo();
+    void dopusk();
+    void temp();
+    void obr_dopusk();
+    void obr_temp();
+    void about();
+
+private:
+    void colourItems(QComboBox *bandBox);
+    void connectBandBox(QComboBox *bandBox, void (Resistor::*paint)());
+    static void paint(QComboBox *bandBox);
+
+    Ui::Resistor *ui;
+};
