@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds the calculator and runs every test.
+# Under continuous integration (CI=true) it builds with warnings as errors and
+# also tests against Qt 5.15 and under the sanitizers.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+build_and_test() {
+    local preset=$1
+    echo "== $preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+    ctest --preset "$preset"
+}
+
+if [[ ${CI:-} != true ]]; then
+    scripts/deps.sh build test
+    build_and_test dev
+    exit 0
+fi
+
+scripts/deps.sh build test ci
+build_and_test ci
+build_and_test ci-qt5
+build_and_test asan

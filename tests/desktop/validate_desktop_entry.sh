@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The freedesktop entry passes desktop-file-validate, under its installed name.
+set -euo pipefail
+entry=$1 installed_name=$2
+command -v desktop-file-validate >/dev/null || { echo "SKIP: desktop-file-validate is not installed"; exit 77; }
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+cp "$entry" "$workdir/$installed_name"
+desktop-file-validate "$workdir/$installed_name"
+echo "desktop entry is valid"
