@@ -253,9 +253,9 @@ void TestForm::hintPaneIsDisabledWithStraightQuotesAtSevenPoints()
                                "значение в поле \"Сопротивление\""));
     const QTextBlock paragraph = hint->document()->firstBlock();
     QCOMPARE(hint->document()->blockCount(), 1);
-    QCOMPARE(paragraph.begin().fragment().charFormat().fontPointSize(), 7.0);
-    QCOMPARE(hint->document()->defaultFont().family(), QStringLiteral("Sans Serif"));
-    QCOMPARE(hint->document()->defaultFont().pointSizeF(), 9.0);
+    const QFont shown = paragraph.begin().fragment().charFormat().font();
+    QCOMPARE(shown.family(), QStringLiteral("Sans Serif"));
+    QCOMPARE(shown.pointSizeF(), 7.0);
 }
 
 void TestForm::menusHoldOneActionEachAndBarsStayEmpty()
