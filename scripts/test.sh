@@ -21,5 +21,6 @@ fi
 
 scripts/deps.sh build test ci
 build_and_test ci
+scripts/lint.sh build/ci
 build_and_test ci-qt5
 build_and_test asan

@@ -7,5 +7,5 @@ int main(int argc, char *argv[])
     QApplication a(argc, argv);
     Resistor w;
     w.show();
-    return a.exec();
+    return QApplication::exec();
 }

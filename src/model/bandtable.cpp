@@ -7,7 +7,8 @@ namespace {
 
 constexpr int firstDigitBand = 3; // "Черный" is digit 0 and multiplier 1
 
-struct Colour {
+struct Colour
+{
     const char *text;   // the item text, UTF-8
     const char *swatch; // "#rrggbb", nullptr for no colour
     int tolerance;      // tolerance box index, noEntry for none

@@ -10,7 +10,8 @@ constexpr int digitBandCount = 3;
 
 // The units above ohm take over from a reading of 100 or more, once the
 // multiplier band reaches the unit's range.
-struct LargerUnit {
+struct LargerUnit
+{
     int unitIndex;
     double minStepen;
     double ohms;

@@ -21,7 +21,8 @@ constexpr int gigaOhm = 4;
 // Band indexes of the three digit bands and the multiplier band, in that order.
 using ValueBands = std::array<int, 4>;
 
-struct Reading {
+struct Reading
+{
     int unitIndex;
     double number; // the resistance in that unit
 };

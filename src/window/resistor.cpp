@@ -43,8 +43,8 @@ Resistor::Resistor(QWidget *parent)
     connect(ui->comboBox_2, indexChanged, this, &Resistor::enablecombi7_8);
     connectBandBox(ui->comboBox_8, &Resistor::combi8);
 
-    for (QComboBox *bandBox : {ui->comboBox_3, ui->comboBox_4, ui->comboBox_5,
-                               ui->comboBox_6, ui->comboBox_7, ui->comboBox_8})
+    for (QComboBox *bandBox : {ui->comboBox_3, ui->comboBox_4, ui->comboBox_5, ui->comboBox_6,
+                               ui->comboBox_7, ui->comboBox_8})
         bandBox->setEnabled(false);
 
     connect(ui->comboBox_3, indexChanged, this, &Resistor::mark);
@@ -143,8 +143,8 @@ void Resistor::mark_to_combo()
 {
     if (ui->comboBox_2->currentIndex() != 0)
         return;
-    const std::optional<ValueBands> bands =
-        bandsOfTypedValue(ui->lineEdit->text(), ui->comboBox->currentIndex());
+    const std::optional<ValueBands> bands
+        = bandsOfTypedValue(ui->lineEdit->text(), ui->comboBox->currentIndex());
     if (!bands)
         return;
     // Each box's own slots run inside its setCurrentIndex, before the next box is set.

@@ -3,8 +3,8 @@
 #include "conversion.h"
 
 #include <QLocale>
-#include <QtMath>
 #include <QTest>
+#include <QtMath>
 
 Q_DECLARE_METATYPE(ValueBands)
 
@@ -18,8 +18,8 @@ QString described(const std::vector<Reading> &readings)
 {
     QStringList parts;
     for (const Reading &reading : readings)
-        parts << unitNames.value(reading.unitIndex, QStringLiteral("?"))
-                     + QLatin1Char(' ') + numberText(reading.number);
+        parts << unitNames.value(reading.unitIndex, QStringLiteral("?")) + QLatin1Char(' ')
+                + numberText(reading.number);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -194,8 +194,8 @@ void TestConversion::everyShownValueTypedBackGivesTheSameResistance()
                         continue;
                     ++shown;
                     const Reading &last = readings.back();
-                    const std::optional<ValueBands> typedBack =
-                        bandsOfTypedValue(numberText(last.number), last.unitIndex);
+                    const std::optional<ValueBands> typedBack
+                        = bandsOfTypedValue(numberText(last.number), last.unitIndex);
                     const bool firstDigitIsNotZero = typedBack && (*typedBack)[0] > 3;
                     // 100 ohm shown as 0.1 КОм comes back as 100 Ом: the same resistance.
                     if (!firstDigitIsNotZero

@@ -10,7 +10,7 @@ namespace {
 
 QColor swatchOf(int index)
 {
-    return QColor(*band::swatch(index));
+    return {*band::swatch(index)};
 }
 
 // The colours that a palette built from a swatch derives from it; the style
@@ -22,7 +22,8 @@ QStringList paletteDifferences(const QPalette &shown, const QPalette &expected)
         QPalette::Mid,    QPalette::Window,     QPalette::Base,     QPalette::ButtonText,
         QPalette::Text,   QPalette::WindowText, QPalette::Shadow};
     QStringList differences;
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive}) {
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Disabled, QPalette::Inactive}) {
         for (const QPalette::ColorRole role : derived) {
             if (shown.color(group, role) != expected.color(group, role))
                 differences << QStringLiteral("group %1 role %2").arg(group).arg(role);

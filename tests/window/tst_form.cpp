@@ -22,7 +22,8 @@ namespace {
 
 // QObject::receivers is protected; a pointer to it taken through a subclass
 // is a plain pointer to QObject's member and can be called on any object.
-struct ReceiverCount : QObject {
+struct ReceiverCount : QObject
+{
     using QObject::receivers;
 };
 constexpr auto receiverCount = &ReceiverCount::receivers;
@@ -175,9 +176,8 @@ void TestForm::captions()
     QFETCH(QString, caption);
 
     WindowFixture form;
-    QObject *object = name == form.window.objectName()
-                          ? &form.window
-                          : form.window.findChild<QObject *>(name);
+    QObject *object
+        = name == form.window.objectName() ? &form.window : form.window.findChild<QObject *>(name);
     QVERIFY(object != nullptr);
     QString shown;
     if (auto *action = qobject_cast<QAction *>(object))
@@ -201,9 +201,7 @@ void TestForm::everyListHoldsItsEntries_data()
     auto row = [](const char *name, const char *label, const QStringList &list) {
         QTest::addRow("%s (%s)", name, label) << QString::fromLatin1(name) << list;
     };
-    auto split = [](const char *texts) {
-        return QString::fromUtf8(texts).split(QLatin1Char('|'));
-    };
+    auto split = [](const char *texts) { return QString::fromUtf8(texts).split(QLatin1Char('|')); };
     row("comboBox", "unit", split("|Ом|КОм|МОм|ГОм"));
     row("comboBox_9", "tolerance",
         split("|% - (+/-) 10|% - (+/-) 5|% - (+/-) 1|% - (+/-) 2|% - (+/-) 0,5|% - (+/-) 0,25|"
@@ -267,8 +265,10 @@ void TestForm::menusHoldOneActionEachAndBarsStayEmpty()
     const QMenu *help = menus.at(1)->menu();
     QCOMPARE(file, form.widget<QMenu>("menu"));
     QCOMPARE(help, form.widget<QMenu>("menu_2"));
-    QCOMPARE(file->actions(), QList<QAction *>{form.window.findChild<QAction *>(QStringLiteral("action"))});
-    QCOMPARE(help->actions(), QList<QAction *>{form.window.findChild<QAction *>(QStringLiteral("action_2"))});
+    QCOMPARE(file->actions(),
+             QList<QAction *>{form.window.findChild<QAction *>(QStringLiteral("action"))});
+    QCOMPARE(help->actions(),
+             QList<QAction *>{form.window.findChild<QAction *>(QStringLiteral("action_2"))});
 
     const auto *toolBar = form.widget<QToolBar>("mainToolBar");
     QVERIFY(toolBar->actions().isEmpty());
@@ -344,8 +344,9 @@ void TestForm::aboutBoxShowsTitleAndFourLines()
     form.window.findChild<QAction *>(QStringLiteral("action_2"))->trigger();
 
     QCOMPARE(title, QString::fromUtf8("О программе :)"));
-    QCOMPARE(body, QString::fromUtf8("Это первая первая версия программы \nВторая хз когда будет\n"
-                                     "\nРаспространяется бесплатно"));
+    QCOMPARE(body,
+             QString::fromUtf8("Это первая первая версия программы \nВторая хз когда будет\n"
+                               "\nРаспространяется бесплатно"));
     QVERIFY(modal);
 }
 
@@ -354,10 +355,16 @@ void TestForm::closeActionEndsTheEventLoopWithZero()
     WindowFixture form;
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
-    QTimer::singleShot(0, form.window.findChild<QAction *>(QStringLiteral("action")),
-                       &QAction::trigger);
+    QTimer closing;
+    closing.setSingleShot(true);
+    connect(&closing, &QTimer::timeout, form.window.findChild<QAction *>(QStringLiteral("action")),
+            &QAction::trigger);
+    closing.start(0);
     // Should the window stay open, the loop ends with a code no close gives.
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); });
+    QTimer safety;
+    safety.setSingleShot(true);
+    connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+    safety.start(10000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form.window.isVisible());
 }

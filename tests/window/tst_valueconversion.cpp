@@ -56,7 +56,7 @@ void TestValueConversion::bandsShowTheirValue_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("value");
 
-    auto row = [](const char *name, QList<int> bands, const char *unit, const char *value) {
+    auto row = [](const char *name, const QList<int> &bands, const char *unit, const char *value) {
         QTest::newRow(name) << bands << utf8(unit) << utf8(value);
     };
     row("4.7 КОм", {7, 10, 3, 4}, "КОм", "4.7");
@@ -138,7 +138,7 @@ void TestValueConversion::typedValueSetsTheBands_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<int>>("bands");
 
-    auto row = [](const char *unit, const char *typed, QList<int> bands) {
+    auto row = [](const char *unit, const char *typed, const QList<int> &bands) {
         QTest::addRow("%s %s", typed, unit) << utf8(unit) << utf8(typed) << bands;
     };
     row("Ом", "4.7", {7, 10, 3, 1});

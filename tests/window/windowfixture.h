@@ -13,8 +13,7 @@
 class WindowFixture
 {
 public:
-    template<typename T = QWidget>
-    T *widget(const char *name) const
+    template <typename T = QWidget> T *widget(const char *name) const
     {
         T *found = window.findChild<T *>(QString::fromLatin1(name));
         if (found == nullptr)
@@ -37,8 +36,8 @@ public:
 
     QList<int> valueBands() const
     {
-        return {bandBox(1)->currentIndex(), bandBox(2)->currentIndex(),
-                bandBox(3)->currentIndex(), bandBox(4)->currentIndex()};
+        return {bandBox(1)->currentIndex(), bandBox(2)->currentIndex(), bandBox(3)->currentIndex(),
+                bandBox(4)->currentIndex()};
     }
     void setValueBands(const QList<int> &bands) const
     {

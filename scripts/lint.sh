@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Checks that the sources are formatted by .clang-format and clean under
+# .clang-tidy, against the compile commands of the given build (default: dev).
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+build=${1:-build/dev}
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+clang-format --dry-run --Werror "${sources[@]}"
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! git ls-files 'src/*.cpp' 'tests/*.cpp' \
+    | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --warnings-as-errors='*' >"$log" 2>&1; then
+    grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$log"
+    exit 1
+fi
+echo "formatted and clean under clang-tidy"
