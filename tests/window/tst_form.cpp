@@ -86,6 +86,7 @@ private slots:
     void hintPaneIsDisabledWithStraightQuotesAtSevenPoints();
     void menusHoldOneActionEachAndBarsStayEmpty();
     void noSlotRanWhileTheFormWasBuilt();
+    void slotsStandInTheMetaObjectInOrder();
     void eachSignalIsConnectedOnce_data();
     void eachSignalIsConnectedOnce();
     void aboutBoxShowsTitleAndFourLines();
@@ -286,6 +287,24 @@ void TestForm::noSlotRanWhileTheFormWasBuilt()
         QCOMPARE(form.bandBox(band)->currentIndex(), 0);
     }
     QVERIFY(form.value()->text().isEmpty());
+}
+
+void TestForm::slotsStandInTheMetaObjectInOrder()
+{
+    const QMetaObject &meta = Resistor::staticMetaObject;
+    QCOMPARE(QString::fromLatin1(meta.className()), QStringLiteral("Resistor"));
+    QStringList declared;
+    for (int index = meta.methodOffset(); index < meta.methodCount(); ++index) {
+        const QMetaMethod method = meta.method(index);
+        QCOMPARE(method.methodType(), QMetaMethod::Slot);
+        QCOMPARE(method.access(), QMetaMethod::Public);
+        declared << QString::fromLatin1(method.methodSignature());
+    }
+    QCOMPARE(declared,
+             QString::fromLatin1("combi3() combi4() combi5() combi6() combi7() combi8() "
+                                 "enablecombi7_8() mark() mark_to_combo() dopusk() "
+                                 "temp() obr_dopusk() obr_temp() about()")
+                 .split(QLatin1Char(' ')));
 }
 
 void TestForm::eachSignalIsConnectedOnce_data()
