@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds the calculator and runs every test.
 # Under continuous integration (CI=true) it builds with warnings as errors and
-# also tests against Qt 5.15 and under the sanitizers.
+# also tests against Qt 5.15, under the sanitizers and in the optimised build
+# that the Debian package is made from.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -24,3 +25,4 @@ build_and_test ci
 scripts/lint.sh build/ci
 build_and_test ci-qt5
 build_and_test asan
+build_and_test release
