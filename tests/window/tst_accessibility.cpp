@@ -7,7 +7,8 @@
 
 namespace {
 
-struct NamedControl {
+struct NamedControl
+{
     const char *objectName;
     const char *name;
 };
@@ -99,8 +100,8 @@ void TestAccessibility::eachControlHasItsName()
     QFETCH(QString, name);
 
     WindowFixture form;
-    QAccessibleInterface *control =
-        QAccessible::queryAccessibleInterface(form.widget(objectName.toLatin1().constData()));
+    QAccessibleInterface *control
+        = QAccessible::queryAccessibleInterface(form.widget(objectName.toLatin1().constData()));
     QVERIFY(control != nullptr);
     QVERIFY(isControl(control));
     QCOMPARE(accessibleName(control), name);
@@ -110,8 +111,8 @@ void TestAccessibility::theTreeNamesEveryControlOnce()
 {
     WindowFixture form;
     form.window.show();
-    const QList<QAccessibleInterface *> controls =
-        controlsUnder(QAccessible::queryAccessibleInterface(&form.window));
+    const QList<QAccessibleInterface *> controls
+        = controlsUnder(QAccessible::queryAccessibleInterface(&form.window));
 
     QSet<QString> found;
     QStringList names;
