@@ -42,15 +42,14 @@ public:
     bool painted = false;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
     {
         painted = painted || event->type() == QEvent::Paint;
         return false;
     }
 };
 
-template<typename Window>
-void showUntilPainted()
+template <typename Window> void showUntilPainted()
 {
     Window window;
     FirstPaint firstPaint;
@@ -69,7 +68,8 @@ void showExposed(QWidget *widget)
         qFatal("%s was never exposed", widget->metaObject()->className());
 }
 
-struct BandBox : QComboBox {
+struct BandBox : QComboBox
+{
     BandBox()
     {
         for (int index = 0; index < band::count; ++index)
@@ -78,7 +78,8 @@ struct BandBox : QComboBox {
     }
 };
 
-struct UnitBox : QComboBox {
+struct UnitBox : QComboBox
+{
     UnitBox()
     {
         for (int index = 0; index < unitCount; ++index)
@@ -87,11 +88,13 @@ struct UnitBox : QComboBox {
     }
 };
 
-struct BareField : QLineEdit {
+struct BareField : QLineEdit
+{
     BareField() { showExposed(this); }
 };
 
-struct ShownWindow : WindowFixture {
+struct ShownWindow : WindowFixture
+{
     ShownWindow() { showExposed(&window); }
 };
 
@@ -112,12 +115,12 @@ const QPalette &palette(int bandIndex)
 // first, so that the figure is that of a warm process: the first window loads
 // fonts and style data, and the first action from each of the two states that
 // a benchmark goes between fills caches of the widgets.
-template<typename Act>
-void measure(Act act)
+template <typename Act> void measure(Act act)
 {
     act();
     act();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         act();
     }
 }
@@ -227,8 +230,8 @@ void BenchWindow::typedCharacter()
         value.setText(QStringLiteral("1.2"));
         std::array<BandBox, 4> bandBoxes;
         measure([&] {
-            const std::array<int, 4> &bands =
-                typeTheOtherValue(&value) ? longerBands : shorterBands;
+            const std::array<int, 4> &bands
+                = typeTheOtherValue(&value) ? longerBands : shorterBands;
             for (std::size_t position = 0; position < bandBoxes.size(); ++position) {
                 bandBoxes[position].setCurrentIndex(bands[position]);
                 bandBoxes[position].setPalette(palette(bands[position]));
@@ -247,9 +250,12 @@ void BenchWindow::bandSweep()
     ShownWindow form;
     form.bandCount()->setCurrentIndex(fourBands);
     std::array<BandBox, 4> bareBoxes;
-    std::array<QComboBox *, 4> boxes{&bareBoxes[0], &bareBoxes[1], &bareBoxes[2], &bareBoxes[3]};
-    if (subject == Subject::calculator)
-        boxes = {form.bandBox(1), form.bandBox(2), form.bandBox(3), form.bandBox(4)};
+    std::array<QComboBox *, 4> boxes{};
+    for (std::size_t position = 0; position < boxes.size(); ++position) {
+        boxes[position] = subject == Subject::calculator
+            ? form.bandBox(static_cast<int>(position) + 1)
+            : &bareBoxes[position];
+    }
 
     measure([&] {
         for (int first = 0; first < band::count; ++first) {
@@ -283,8 +289,8 @@ int main(int argc, char *argv[])
     QTemporaryDir resultsDir;
     const QString results = resultsDir.filePath(QStringLiteral("results.csv"));
     const QStringList arguments = QCoreApplication::arguments()
-                                  << QStringLiteral("-o") << QStringLiteral("-,txt")
-                                  << QStringLiteral("-o") << results + QStringLiteral(",csv");
+        << QStringLiteral("-o") << QStringLiteral("-,txt") << QStringLiteral("-o")
+        << results + QStringLiteral(",csv");
     const int status = QTest::qExec(&benchmarks, arguments);
     bench::printSummary(results);
     return status;

@@ -12,13 +12,15 @@
 namespace bench {
 namespace {
 
-struct Benchmark {
+struct Benchmark
+{
     const char *function;
     const char *title;
     double actionsPerIteration;
 };
 
 constexpr double combinations = band::count * band::count * band::count * band::count;
+// clang-format off
 constexpr Benchmark benchmarks[] = {
     {"startUp", "start-up to first paint", 1},
     {"bandPick", "band pick", 1},
@@ -26,8 +28,10 @@ constexpr Benchmark benchmarks[] = {
     {"bandSweep", "sweep of all 13^4 bands", 1},
     {"bandSweep", "  each combination", combinations},
 };
+// clang-format on
 
-struct Unit {
+struct Unit
+{
     const char *name;
     double scale;
     const char *format;
@@ -43,7 +47,8 @@ Unit unitOf(const QString &metric)
 }
 
 // One line of Qt Test's CSV: "function","row","metric",per iteration,total,iterations.
-struct Results {
+struct Results
+{
     QString metric;
     QHash<QString, double> perIteration; // by "function/row"
 };
@@ -55,20 +60,22 @@ Results read(const QString &csvPath)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return results;
     while (!file.atEnd()) {
-        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char(','));
+        const QStringList fields
+            = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char(','));
         if (fields.size() < 4)
             continue;
         auto unquoted = [&](int field) { return QString(fields[field]).remove(QLatin1Char('"')); };
         results.metric = unquoted(2);
-        results.perIteration.insert(unquoted(0) + QLatin1Char('/') + unquoted(1), fields[3].toDouble());
+        results.perIteration.insert(unquoted(0) + QLatin1Char('/') + unquoted(1),
+                                    fields[3].toDouble());
     }
     return results;
 }
 
 std::optional<double> figure(const Results &results, const Benchmark &benchmark, Subject subject)
 {
-    const QString key = QLatin1String(benchmark.function) + QLatin1Char('/')
-                        + QLatin1String(rowName(subject));
+    const QString key
+        = QLatin1String(benchmark.function) + QLatin1Char('/') + QLatin1String(rowName(subject));
     const auto found = results.perIteration.constFind(key);
     if (found == results.perIteration.constEnd())
         return std::nullopt;
@@ -105,9 +112,9 @@ void printSummary(const QString &csvPath)
         return;
     const Unit unit = unitOf(results.metric);
     std::printf("\nPer action, in %s; a ratio is the calculator's figure over the other:\n",
-                unit.name ? unit.name : qPrintable(results.metric));
-    std::printf("%-26s%14s%14s%14s%14s%14s\n", "", "calculator", "widget calls", "floor",
-                "/ calls", "/ floor");
+                unit.name != nullptr ? unit.name : qPrintable(results.metric));
+    std::printf("%-26s%14s%14s%14s%14s%14s\n", "", "calculator", "widget calls", "floor", "/ calls",
+                "/ floor");
     for (const Benchmark &benchmark : benchmarks) {
         const std::optional<double> calculator = figure(results, benchmark, Subject::calculator);
         if (!calculator)

@@ -9,5 +9,5 @@ int main(int argc, char *argv[])
     QApplication a(argc, argv);
     FloorWindow w;
     w.show();
-    return a.exec();
+    return QApplication::exec();
 }

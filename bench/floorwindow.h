@@ -12,8 +12,10 @@ public:
     FloorWindow()
     {
         setFixedSize(494, 207);
-        menuBar()->addMenu(QString::fromUtf8("Файл"))->addAction(QString::fromUtf8("Закрыть"));
-        menuBar()->addMenu(QString::fromUtf8("Справка"))
-            ->addAction(QString::fromUtf8("О программе"));
+        auto addMenu = [this](const char *title, const char *action) {
+            menuBar()->addMenu(QString::fromUtf8(title))->addAction(QString::fromUtf8(action));
+        };
+        addMenu("Файл", "Закрыть");
+        addMenu("Справка", "О программе");
     }
 };

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,8 +20,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-
-extern char **environ;
 
 namespace {
 
@@ -38,7 +37,8 @@ constexpr int maxRssReadings = 50;
     std::exit(1);
 }
 
-struct XConnection {
+struct XConnection
+{
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     ~XConnection() { xcb_disconnect(connection); }
 };
@@ -53,18 +53,25 @@ void watchTopLevelMaps(xcb_connection_t *connection)
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
+using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
+
+Event nextEvent(xcb_connection_t *connection)
+{
+    return {xcb_poll_for_event(connection), &std::free};
+}
+
 bool waitForMap(xcb_connection_t *connection, Clock::time_point deadline)
 {
     pollfd server{xcb_get_file_descriptor(connection), POLLIN, 0};
     while (Clock::now() < deadline) {
-        while (const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event{
-                   xcb_poll_for_event(connection), &std::free}) {
+        while (const Event event = nextEvent(connection)) {
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
                 return true;
         }
-        if (xcb_connection_has_error(connection))
+        if (xcb_connection_has_error(connection) != 0)
             return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left
+            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         poll(&server, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
     }
     return false;
@@ -103,7 +110,7 @@ int main(int argc, char *argv[])
     if (argc < 2)
         fail("usage: startup_probe program [argument...]");
     XConnection x;
-    if (xcb_connection_has_error(x.connection))
+    if (xcb_connection_has_error(x.connection) != 0)
         fail("cannot connect to the X server");
     watchTopLevelMaps(x.connection);
 
