@@ -175,6 +175,8 @@ private slots:
     void bandSweep();
 };
 
+// Each iteration is a window's life up to its first frame, and its teardown:
+// keeping every window alive instead would measure an ever bigger heap.
 void BenchWindow::startUp()
 {
     QFETCH(Subject, subject);
