@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named needs call for, and only those
 # missing: "build" to build and run the calculator, "test" for its tests,
-# "ci" for the further builds that continuous integration makes.
+# "ci" for the further builds that continuous integration makes, "bench" for
+# the speed measurements.
 set -euo pipefail
 
 declare -A needs=(
     [build]="cmake ninja-build g++ qt6-base-dev"
     [test]="xvfb xauth xdotool x11-utils desktop-file-utils"
     [ci]="qtbase5-dev clang libclang-rt-dev clang-format clang-tidy valgrind lintian appstream dpkg-dev file"
+    [bench]="libxcb1-dev valgrind"
 )
 
 wanted=()

@@ -20,7 +20,7 @@ if [[ ${CI:-} != true ]]; then
     exit 0
 fi
 
-scripts/deps.sh build test ci
+scripts/deps.sh build test ci bench
 build_and_test ci
 scripts/lint.sh build/ci
 build_and_test ci-qt5

@@ -9,6 +9,7 @@
 #include <QPalette>
 
 #include <array>
+#include <optional>
 
 // The window library is static, so its icon resource is not registered by itself.
 static void initResources()
@@ -23,6 +24,24 @@ const auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
 constexpr int fourBands = 1;
 constexpr int fiveBands = 2;
 constexpr int sixBands = 3;
+
+// A palette made from one colour derives every role of every colour group from
+// it, which costs more than all the rest of a pick; so each swatch's palette is
+// made once, at the first pick, and shared from then on.
+const QPalette *swatchPalette(int index)
+{
+    static const auto palettes = [] {
+        std::array<std::optional<QPalette>, band::count> made;
+        for (int bandIndex = 0; bandIndex < band::count; ++bandIndex) {
+            if (const auto swatch = band::swatch(bandIndex))
+                made[bandIndex] = QPalette(QColor(*swatch));
+        }
+        return made;
+    }();
+    if (!band::isBand(index) || !palettes[index])
+        return nullptr;
+    return &*palettes[index];
+}
 
 } // namespace
 
@@ -83,8 +102,8 @@ void Resistor::connectBandBox(QComboBox *bandBox, void (Resistor::*paint)())
 void Resistor::paint(QComboBox *bandBox)
 {
     // "Выберите" keeps the colour last chosen.
-    if (const auto swatch = band::swatch(bandBox->currentIndex()))
-        bandBox->setPalette(QPalette(QColor(*swatch)));
+    if (const QPalette *palette = swatchPalette(bandBox->currentIndex()))
+        bandBox->setPalette(*palette);
 }
 
 void Resistor::combi3()

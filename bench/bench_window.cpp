@@ -1,0 +1,301 @@
+// What start-up and each user action cost the calculator, each measured in the
+// same run beside its floor: the same first Qt call, made on bare widgets with
+// no slot behind it. A pick and a keystroke are also measured beside all the
+// widget calls that their chains of slots make, made straight on bare widgets,
+// which is the least those chains can cost. Run with -callgrind for
+// instruction counts instead of times.
+#include "benchsummary.h"
+#include "floorwindow.h"
+#include "windowfixture.h"
+
+#include "bandtable.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPalette>
+#include <QTemporaryDir>
+
+#include <array>
+
+namespace {
+
+using bench::Subject;
+
+constexpr int fourBands = 1;
+constexpr int ohm = 1;
+constexpr int kiloOhm = 2;
+constexpr int unitCount = 5;
+constexpr int black = 3;
+constexpr int red = 5;
+constexpr int yellow = 7;
+constexpr int violet = 10;
+// 1.2 kilo-ohm: brown, red, black, brown; 31.2 kilo-ohm: orange, brown, red, red.
+constexpr std::array<int, 4> shorterBands{4, 5, 3, 4};
+constexpr std::array<int, 4> longerBands{6, 4, 5, 5};
+
+// Sees the window's first paint event. The whole widget tree is painted and
+// flushed within the one event that starts the paint, so once that event has
+// been handled the first frame is complete.
+class FirstPaint : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+template <typename Window> void showUntilPainted()
+{
+    Window window;
+    FirstPaint firstPaint;
+    window.installEventFilter(&firstPaint);
+    window.show();
+    while (!firstPaint.painted)
+        QCoreApplication::processEvents();
+}
+
+// Every subject is shown, so that each widget call also schedules its repaint
+// as it does on screen.
+void showExposed(QWidget *widget)
+{
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget))
+        qFatal("%s was never exposed", widget->metaObject()->className());
+}
+
+struct BandBox : QComboBox
+{
+    BandBox()
+    {
+        for (int index = 0; index < band::count; ++index)
+            addItem(band::itemText(index));
+        showExposed(this);
+    }
+};
+
+struct UnitBox : QComboBox
+{
+    UnitBox()
+    {
+        for (int index = 0; index < unitCount; ++index)
+            addItem(QString());
+        showExposed(this);
+    }
+};
+
+struct BareField : QLineEdit
+{
+    BareField() { showExposed(this); }
+};
+
+struct ShownWindow : WindowFixture
+{
+    ShownWindow() { showExposed(&window); }
+};
+
+const QPalette &palette(int bandIndex)
+{
+    static const auto palettes = [] {
+        std::array<QPalette, band::count> made;
+        for (int index = 0; index < band::count; ++index) {
+            if (const auto swatch = band::swatch(index))
+                made[index] = QPalette(QColor(*swatch));
+        }
+        return made;
+    }();
+    return palettes.at(static_cast<std::size_t>(bandIndex));
+}
+
+// One call of act is what one iteration costs. Two unmeasured calls come
+// first, so that the figure is that of a warm process: the first window loads
+// fonts and style data, and the first action from each of the two states that
+// a benchmark goes between fills caches of the widgets.
+template <typename Act> void measure(Act act)
+{
+    act();
+    act();
+    QBENCHMARK
+    {
+        act();
+    }
+}
+
+void addSubjects(bool withWidgetCalls)
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::newRow(bench::rowName(Subject::calculator)) << Subject::calculator;
+    if (withWidgetCalls)
+        QTest::newRow(bench::rowName(Subject::widgetCalls)) << Subject::widgetCalls;
+    QTest::newRow(bench::rowName(Subject::floor)) << Subject::floor;
+}
+
+// The multiplier band between black and red reads 470 ohm and 47 kilo-ohm,
+// so that every pick changes the unit box too.
+int otherMultiplier(const QComboBox *box)
+{
+    return box->currentIndex() == black ? red : black;
+}
+
+// "1.2" and "31.2" kilo-ohm differ in all four bands. Each keystroke goes from
+// one to the other: a "3" typed before "1.2", or a "1" typed over the "31".
+bool typeTheOtherValue(QLineEdit *field)
+{
+    const bool longer = !field->text().startsWith(QLatin1Char('3'));
+    if (longer) {
+        field->setCursorPosition(0);
+        QTest::keyClick(field, '3');
+    } else {
+        field->setSelection(0, 2);
+        QTest::keyClick(field, '1');
+    }
+    return longer;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(bench::Subject)
+
+class BenchWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUp_data() { addSubjects(false); }
+    void startUp();
+    void bandPick_data() { addSubjects(true); }
+    void bandPick();
+    void typedCharacter_data() { addSubjects(true); }
+    void typedCharacter();
+    void bandSweep_data() { addSubjects(false); }
+    void bandSweep();
+};
+
+// Each iteration is a window's life up to its first frame, and its teardown:
+// keeping every window alive instead would measure an ever bigger heap.
+void BenchWindow::startUp()
+{
+    QFETCH(Subject, subject);
+    if (subject == Subject::calculator)
+        measure(showUntilPainted<Resistor>);
+    else
+        measure(showUntilPainted<FloorWindow>);
+}
+
+void BenchWindow::bandPick()
+{
+    QFETCH(Subject, subject);
+    if (subject == Subject::calculator) {
+        ShownWindow form;
+        form.bandCount()->setCurrentIndex(fourBands);
+        form.setValueBands({yellow, violet, black, black});
+        QComboBox *multiplierBox = form.bandBox(4);
+        measure([&] { multiplierBox->setCurrentIndex(otherMultiplier(multiplierBox)); });
+        const bool inOhm = multiplierBox->currentIndex() == black;
+        QCOMPARE(form.value()->text(), inOhm ? QStringLiteral("470") : QStringLiteral("47"));
+    } else if (subject == Subject::widgetCalls) {
+        BandBox multiplierBox;
+        UnitBox unitBox;
+        BareField value;
+        measure([&] {
+            const int multiplier = otherMultiplier(&multiplierBox);
+            const bool inOhm = multiplier == black;
+            multiplierBox.setCurrentIndex(multiplier);
+            multiplierBox.setPalette(palette(multiplier));
+            unitBox.setCurrentIndex(inOhm ? ohm : kiloOhm);
+            value.setText(inOhm ? QStringLiteral("470") : QStringLiteral("47"));
+        });
+    } else {
+        BandBox multiplierBox;
+        measure([&] { multiplierBox.setCurrentIndex(otherMultiplier(&multiplierBox)); });
+    }
+}
+
+void BenchWindow::typedCharacter()
+{
+    QFETCH(Subject, subject);
+    if (subject == Subject::calculator) {
+        ShownWindow form;
+        form.unit()->setCurrentIndex(kiloOhm);
+        QLineEdit *value = form.value();
+        value->setText(QStringLiteral("1.2"));
+        bool longer = false;
+        measure([&] { longer = typeTheOtherValue(value); });
+        const std::array<int, 4> &bands = longer ? longerBands : shorterBands;
+        QCOMPARE(form.valueBands(), QList<int>(bands.begin(), bands.end()));
+    } else if (subject == Subject::widgetCalls) {
+        BareField value;
+        value.setText(QStringLiteral("1.2"));
+        std::array<BandBox, 4> bandBoxes;
+        measure([&] {
+            const std::array<int, 4> &bands
+                = typeTheOtherValue(&value) ? longerBands : shorterBands;
+            for (std::size_t position = 0; position < bandBoxes.size(); ++position) {
+                bandBoxes[position].setCurrentIndex(bands[position]);
+                bandBoxes[position].setPalette(palette(bands[position]));
+            }
+        });
+    } else {
+        BareField value;
+        value.setText(QStringLiteral("1.2"));
+        measure([&] { typeTheOtherValue(&value); });
+    }
+}
+
+void BenchWindow::bandSweep()
+{
+    QFETCH(Subject, subject);
+    ShownWindow form;
+    form.bandCount()->setCurrentIndex(fourBands);
+    std::array<BandBox, 4> bareBoxes;
+    std::array<QComboBox *, 4> boxes{};
+    for (std::size_t position = 0; position < boxes.size(); ++position) {
+        boxes[position] = subject == Subject::calculator
+            ? form.bandBox(static_cast<int>(position) + 1)
+            : &bareBoxes[position];
+    }
+
+    measure([&] {
+        for (int first = 0; first < band::count; ++first) {
+            boxes[0]->setCurrentIndex(first);
+            for (int second = 0; second < band::count; ++second) {
+                boxes[1]->setCurrentIndex(second);
+                for (int third = 0; third < band::count; ++third) {
+                    boxes[2]->setCurrentIndex(third);
+                    for (int multiplier = 0; multiplier < band::count; ++multiplier)
+                        boxes[3]->setCurrentIndex(multiplier);
+                }
+            }
+        }
+    });
+    // White in all four bands comes last; had the sweep missed the slots, it would not show.
+    if (subject == Subject::calculator) {
+        QCOMPARE(form.value()->text(), QStringLiteral("999"));
+        QCOMPARE(form.unit()->currentText(), QString::fromUtf8("ГОм"));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    // Qt's image worker threads may still be busy from setting up a row when its
+    // measurement starts; callgrind counts the GUI thread, where every slot runs, on its own.
+    if (QCoreApplication::arguments().contains(QStringLiteral("-callgrind")))
+        qputenv("VALGRIND_OPTS", qgetenv("VALGRIND_OPTS") + " --separate-threads=yes");
+    BenchWindow benchmarks;
+    // The summary is read back from Qt Test's own CSV results, written beside its usual log.
+    QTemporaryDir resultsDir;
+    const QString results = resultsDir.filePath(QStringLiteral("results.csv"));
+    const QStringList arguments = QCoreApplication::arguments()
+        << QStringLiteral("-o") << QStringLiteral("-,txt") << QStringLiteral("-o")
+        << results + QStringLiteral(",csv");
+    const int status = QTest::qExec(&benchmarks, arguments);
+    bench::printSummary(results);
+    return status;
+}
+
+#include "bench_window.moc"

@@ -1,0 +1,18 @@
+// The closing table of the benchmarks: each figure beside its floor, as ratios.
+#pragma once
+
+#include <QString>
+
+namespace bench {
+
+// Who a benchmark row measures: the calculator, the widget calls that its chain
+// of slots makes when made straight on bare widgets, or the floor.
+enum class Subject { calculator, widgetCalls, floor };
+
+const char *rowName(Subject subject);
+
+// Reads the benchmark results that Qt Test wrote as CSV to csvPath and prints
+// each figure with its ratios; prints nothing where no benchmark ran.
+void printSummary(const QString &csvPath);
+
+} // namespace bench
