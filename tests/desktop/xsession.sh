@@ -37,12 +37,15 @@ start_xserver() {
     # A runtime directory of its own keeps Qt from warning about a missing one.
     export XDG_RUNTIME_DIR="$workdir/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # A session bus that is not there keeps Qt from launching one for this display.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/no-session-bus"
 }
 
-# Prints the id of the visible window titled exactly as asked, waiting for it to map.
+# Prints the id of the visible window titled exactly as asked, waiting for it
+# to map for up to the given seconds (10 by default).
 find_window() {
-    local title=$1 id
-    for _ in $(seq 100); do
+    local title=$1 seconds=${2:-10} id
+    for _ in $(seq $((seconds * 10))); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
         [[ -z $id ]] || { echo "$id"; return 0; }
         sleep 0.1
