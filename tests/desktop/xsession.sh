@@ -28,7 +28,9 @@ workdir=$(mktemp -d)
 # Starts Xvfb on a free display and exports DISPLAY.
 start_xserver() {
     exec {displayfd}<> <(:)
-    Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+    # Without -noreset the server resets whenever its last client leaves, as
+    # each xdotool call does, and turns away a slow program connecting then.
+    Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
     cleanup_pids+=($!)
     local display
     read -r -t 20 display <&"$displayfd" || { cat "$workdir/xvfb.log"; echo "Xvfb did not start"; exit 1; }
