@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds the calculator and runs every test.
 # Under continuous integration (CI=true) it builds with warnings as errors and
-# also tests against Qt 5.15 and under the sanitizers.
+# also tests against Qt 5.15 and under the sanitizers, and fuzzes the band model.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -23,3 +23,4 @@ scripts/deps.sh build test ci
 build_and_test ci
 build_and_test ci-qt5
 build_and_test asan
+scripts/fuzz.sh
