@@ -2,7 +2,7 @@
 # Installs what the tests need, builds the calculator and runs every test.
 # Under continuous integration (CI=true) it builds with warnings as errors and
 # also tests against Qt 5.15, under the sanitizers and in the optimised build
-# that the Debian package is made from.
+# that the Debian package is made from, and fuzzes the band model.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -26,3 +26,4 @@ scripts/lint.sh build/ci
 build_and_test ci-qt5
 build_and_test asan
 build_and_test release
+scripts/fuzz.sh

@@ -15,9 +15,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include <functional>
-#include <memory>
-
 namespace {
 
 // QObject::receivers is protected; a pointer to it taken through a subclass
@@ -52,20 +49,6 @@ QStringList bandList()
     return QString::fromUtf8("Выберите Серебро Золото Черный Коричневый Красный Оранжевый Желтый "
                              "Зеленый Голубой Фиолетовый Серый Белый")
         .split(QLatin1Char(' '));
-}
-
-// Runs check on the first modal dialog that opens, then dismisses it.
-void onModalDialog(const std::function<void(QWidget *)> &check)
-{
-    auto poll = std::make_shared<QTimer>();
-    QObject::connect(poll.get(), &QTimer::timeout, [poll, check] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            poll->stop();
-            check(dialog);
-            dialog->close();
-        }
-    });
-    poll->start(10);
 }
 
 } // namespace

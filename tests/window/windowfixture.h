@@ -4,11 +4,14 @@
 
 #include "resistor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <array>
+#include <functional>
 
 class WindowFixture
 {
@@ -68,3 +71,19 @@ public:
 
     Resistor window;
 };
+
+// Runs check on the first modal dialog that opens, then dismisses it.
+inline void onModalDialog(const std::function<void(QWidget *)> &check)
+{
+    // The application owns the timer, so that it is freed even if no dialog opens.
+    auto *poll = new QTimer(QCoreApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, check] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            check(dialog);
+            dialog->close();
+        }
+    });
+    poll->start(10);
+}
