@@ -256,7 +256,7 @@ void TestValueConversion::bandFiveOrSixSelectsItsEntry()
     WindowFixture form;
     form.bandCount()->setCurrentIndex(sixBands);
     QComboBox *box = form.bandBox(bandBox);
-    QComboBox *entries = bandBox == 5 ? form.tolerance() : form.tcr();
+    QComboBox *entries = form.entriesOf(bandBox);
     const auto entryOf = bandBox == 5 ? band::toleranceOfBand : band::tcrOfBand;
     // Brown has an entry in both lists, which a colour without one leaves shown.
     const int brown = 4;
@@ -294,7 +294,7 @@ void TestValueConversion::entrySetsBandFiveOrSix()
     WindowFixture form;
     form.bandCount()->setCurrentIndex(bandCount);
     QComboBox *box = form.bandBox(bandBox);
-    QComboBox *entries = bandBox == 5 ? form.tolerance() : form.tcr();
+    QComboBox *entries = form.entriesOf(bandBox);
     const auto bandOf = bandBox == 5 ? band::bandOfTolerance : band::bandOfTcr;
     // Black has no entry in either list, so no entry is selected for it.
     const int black = 3;

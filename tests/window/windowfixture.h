@@ -36,6 +36,8 @@ public:
     QComboBox *tolerance() const { return widget<QComboBox>("comboBox_9"); }
     QComboBox *tcr() const { return widget<QComboBox>("comboBox_10"); }
     QLineEdit *value() const { return widget<QLineEdit>("lineEdit"); }
+    // The list that band box 5 or 6 stands for: the tolerances or the TCRs.
+    QComboBox *entriesOf(int band) const { return band == 5 ? tolerance() : tcr(); }
 
     QList<int> valueBands() const
     {
