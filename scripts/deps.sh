@@ -20,7 +20,10 @@ for need in "$@"; do
 done
 
 missing=()
+declare -A seen=()
 for package in "${wanted[@]}"; do
+    [[ -v seen[$package] ]] && continue
+    seen[$package]=1
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
     [[ $status == installed ]] || missing+=("$package")
 done
