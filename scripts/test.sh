@@ -25,5 +25,5 @@ build_and_test ci
 scripts/lint.sh build/ci
 build_and_test ci-qt5
 build_and_test asan
-build_and_test release
 scripts/fuzz.sh
+build_and_test release
