@@ -9,19 +9,9 @@ source "$root/tests/desktop/xsession.sh"
 need_tools Xvfb xdotool import
 
 start_xserver
-"$program" &
-cleanup_pids+=($!)
+start_program "$program"
 window=$(find_window Resistor)
 
-# Opens the box under (x, y) of the window and moves down to the entry at index.
-pick() {
-    local x=$1 y=$2 index=$3
-    xdotool mousemove --window "$window" "$x" "$y" click 1
-    sleep 0.3
-    for ((step = 0; step < index; ++step)); do xdotool key Down; done
-    xdotool key Return
-    sleep 0.2
-}
 pick 185 98 3   # band count "6"
 pick 50 128 7   # "Желтый"
 pick 140 128 10 # "Фиолетовый"

@@ -7,22 +7,13 @@ source "$(dirname "$0")/xsession.sh"
 need_tools Xvfb xdotool
 
 start_xserver
-"$program" 2>"$workdir/stderr" &
-pid=$!
-cleanup_pids+=("$pid")
-
+start_program "$program"
 window=$(find_window Resistor)
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [[ $geometry == 494x207 ]] || { echo "window is $geometry, not 494x207"; exit 1; }
 
-# "Файл" is the first entry of the menu bar; "Закрыть" the only entry of its menu, just below.
-xdotool mousemove --window "$window" 15 11 click 1
-sleep 0.5
-xdotool mousemove --window "$window" 30 36 click 1
-
-status=0
-timeout 20 tail --pid="$pid" -f /dev/null || { echo "the calculator did not exit"; exit 1; }
-wait "$pid" || status=$?
+close_from_menu
+wait_exit
 [[ $status == 0 ]] || { echo "exit code $status"; cat "$workdir/stderr"; exit 1; }
 foreign=$(foreign_stderr "$workdir/stderr")
 [[ -z $foreign ]] || { echo "unexpected output on stderr:"; echo "$foreign"; exit 1; }

@@ -30,39 +30,9 @@ lsan)
 esac
 
 start_xserver
-"${run[@]}" "$program" 2>"$workdir/stderr" &
-pid=$!
-cleanup_pids+=("$pid")
+start_program "${run[@]}" "$program"
 
-# Waits until the program shows that many windows: its popups and dialogs are windows of their own.
-wait_windows() {
-    local count=$1
-    for _ in $(seq $((patience * 10))); do
-        (($(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) == count)) && return 0
-        sleep 0.1
-    done
-    echo "the calculator did not come to $count visible windows"
-    exit 1
-}
-
-# Clicks at (x, y) of the main window and waits for the popup or dialog it opens.
-open_at() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-    wait_windows 2
-    sleep 0.3
-}
-
-# Opens the box under (x, y), goes to its first entry and down to the one at index.
-pick() {
-    local x=$1 y=$2 index=$3
-    open_at "$x" "$y"
-    xdotool key Home
-    for ((step = 0; step < index; ++step)); do xdotool key Down; done
-    xdotool key Return
-    wait_windows 1
-}
-
-window=$(find_window Resistor "$patience")
+window=$(find_window Resistor)
 wait_windows 1
 
 xdotool mousemove --window "$window" 150 58 click 1
@@ -82,12 +52,8 @@ sleep 0.3
 xdotool key Escape
 wait_windows 1
 
-open_at 15 11   # "Файл"
-xdotool mousemove --window "$window" 30 36 click 1    # "Закрыть"
-
-status=0
-timeout "$patience" tail --pid="$pid" -f /dev/null || { echo "the calculator did not exit"; exit 1; }
-wait "$pid" || status=$?
+close_from_menu
+wait_exit
 
 if [[ $checker == valgrind ]]; then
     sed -n '/LEAK SUMMARY/,/suppressed:/p; /ERROR SUMMARY/p' "$workdir/valgrind.log" | cut -d' ' -f2-

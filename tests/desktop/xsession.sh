@@ -1,5 +1,6 @@
 # Shared by the desktop tests: a private X server and the calculator's window in it.
-# Source it; it defines start_xserver and find_window and cleans up on exit.
+# Source it; it defines the steps below and cleans up on exit. The steps that
+# drive the program use $pid and $window, and wait up to $patience seconds.
 
 skip() {
     echo "SKIP: $*"
@@ -43,17 +44,67 @@ start_xserver() {
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/no-session-bus"
 }
 
-# Prints the id of the visible window titled exactly as asked, waiting for it
-# to map for up to the given seconds (10 by default).
+# Prints the id of the visible window titled exactly as asked, waiting for it to map.
 find_window() {
-    local title=$1 seconds=${2:-10} id
-    for _ in $(seq $((seconds * 10))); do
+    local title=$1 id
+    for _ in $(seq $((patience * 10))); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
         [[ -z $id ]] || { echo "$id"; return 0; }
         sleep 0.1
     done
     echo "no visible window titled '$title' appeared" >&2
     return 1
+}
+
+patience=${patience:-10}
+
+# Starts the command given (the program, or a checker running it) with its
+# stderr kept in $workdir/stderr, and sets pid.
+start_program() {
+    "$@" 2>"$workdir/stderr" &
+    pid=$!
+    cleanup_pids+=("$pid")
+}
+
+# Waits until the program shows that many windows: its popups and dialogs are windows of their own.
+wait_windows() {
+    local count=$1
+    for _ in $(seq $((patience * 10))); do
+        (($(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) == count)) && return 0
+        sleep 0.1
+    done
+    echo "the calculator did not come to $count visible windows"
+    exit 1
+}
+
+# Clicks at (x, y) of the main window and waits for the popup or dialog it opens.
+open_at() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    wait_windows 2
+    sleep 0.3
+}
+
+# Opens the box under (x, y), goes to its first entry and down to the one at index.
+pick() {
+    local x=$1 y=$2 index=$3
+    open_at "$x" "$y"
+    xdotool key Home
+    for ((step = 0; step < index; ++step)); do xdotool key Down; done
+    xdotool key Return
+    wait_windows 1
+}
+
+# "Файл" is the first entry of the menu bar; "Закрыть" the only entry of its menu, just below.
+close_from_menu() {
+    open_at 15 11
+    xdotool mousemove --window "$window" 30 36 click 1
+}
+
+# Waits for the program to end and sets status to its exit code.
+wait_exit() {
+    status=0
+    timeout "$patience" tail --pid="$pid" -f /dev/null || { echo "the calculator did not exit"; exit 1; }
+    wait "$pid" || status=$?
 }
 
 # Lines on stderr that are not Qt's own messages.
