@@ -8,7 +8,7 @@
 #include "floorwindow.h"
 #include "windowfixture.h"
 
-#include "bandtable.h"
+#include "conversion.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -20,18 +20,13 @@
 namespace {
 
 using bench::Subject;
+using namespace colours;
 
 constexpr int fourBands = 1;
-constexpr int ohm = 1;
-constexpr int kiloOhm = 2;
-constexpr int unitCount = 5;
-constexpr int black = 3;
-constexpr int red = 5;
-constexpr int yellow = 7;
-constexpr int violet = 10;
-// 1.2 kilo-ohm: brown, red, black, brown; 31.2 kilo-ohm: orange, brown, red, red.
-constexpr std::array<int, 4> shorterBands{4, 5, 3, 4};
-constexpr std::array<int, 4> longerBands{6, 4, 5, 5};
+constexpr int unitEntries = 5;
+// 1.2 kilo-ohm and 31.2 kilo-ohm.
+constexpr ValueBands shorterBands{brown, red, black, brown};
+constexpr ValueBands longerBands{orange, brown, red, red};
 
 // Sees the window's first paint event. The whole widget tree is painted and
 // flushed within the one event that starts the paint, so once that event has
@@ -72,8 +67,8 @@ struct BandBox : QComboBox
 {
     BandBox()
     {
-        for (int index = 0; index < band::count; ++index)
-            addItem(band::itemText(index));
+        for (const band::Colour colour : colours::all)
+            addItem(band::itemText(colour));
         showExposed(this);
     }
 };
@@ -82,7 +77,7 @@ struct UnitBox : QComboBox
 {
     UnitBox()
     {
-        for (int index = 0; index < unitCount; ++index)
+        for (int index = 0; index < unitEntries; ++index)
             addItem(QString());
         showExposed(this);
     }
@@ -98,17 +93,17 @@ struct ShownWindow : WindowFixture
     ShownWindow() { showExposed(&window); }
 };
 
-const QPalette &palette(int bandIndex)
+const QPalette &palette(band::Colour colour)
 {
     static const auto palettes = [] {
-        std::array<QPalette, band::count> made;
-        for (int index = 0; index < band::count; ++index) {
-            if (const auto swatch = band::swatch(index))
-                made[index] = QPalette(QColor(*swatch));
+        std::array<QPalette, band::colourCount> made;
+        for (const band::Colour each : colours::all) {
+            if (const auto swatch = band::swatch(each))
+                made[band::indexOf(each)] = QPalette(QColor(*swatch));
         }
         return made;
     }();
-    return palettes.at(static_cast<std::size_t>(bandIndex));
+    return palettes.at(band::indexOf(colour));
 }
 
 // One call of act is what one iteration costs. Two unmeasured calls come
@@ -136,9 +131,9 @@ void addSubjects(bool withWidgetCalls)
 
 // The multiplier band between black and red reads 470 ohm and 47 kilo-ohm,
 // so that every pick changes the unit box too.
-int otherMultiplier(const QComboBox *box)
+band::Colour otherMultiplier(const QComboBox *box)
 {
-    return box->currentIndex() == black ? red : black;
+    return box->currentIndex() == band::indexOf(black) ? red : black;
 }
 
 // "1.2" and "31.2" kilo-ohm differ in all four bands. Each keystroke goes from
@@ -194,24 +189,26 @@ void BenchWindow::bandPick()
         form.bandCount()->setCurrentIndex(fourBands);
         form.setValueBands({yellow, violet, black, black});
         QComboBox *multiplierBox = form.bandBox(4);
-        measure([&] { multiplierBox->setCurrentIndex(otherMultiplier(multiplierBox)); });
-        const bool inOhm = multiplierBox->currentIndex() == black;
+        measure(
+            [&] { multiplierBox->setCurrentIndex(band::indexOf(otherMultiplier(multiplierBox))); });
+        const bool inOhm = form.colourOfBand(4) == black;
         QCOMPARE(form.value()->text(), inOhm ? QStringLiteral("470") : QStringLiteral("47"));
     } else if (subject == Subject::widgetCalls) {
         BandBox multiplierBox;
         UnitBox unitBox;
         BareField value;
         measure([&] {
-            const int multiplier = otherMultiplier(&multiplierBox);
+            const band::Colour multiplier = otherMultiplier(&multiplierBox);
             const bool inOhm = multiplier == black;
-            multiplierBox.setCurrentIndex(multiplier);
+            multiplierBox.setCurrentIndex(band::indexOf(multiplier));
             multiplierBox.setPalette(palette(multiplier));
-            unitBox.setCurrentIndex(inOhm ? ohm : kiloOhm);
+            unitBox.setCurrentIndex(indexOf(inOhm ? Unit::ohm : Unit::kiloOhm));
             value.setText(inOhm ? QStringLiteral("470") : QStringLiteral("47"));
         });
     } else {
         BandBox multiplierBox;
-        measure([&] { multiplierBox.setCurrentIndex(otherMultiplier(&multiplierBox)); });
+        measure(
+            [&] { multiplierBox.setCurrentIndex(band::indexOf(otherMultiplier(&multiplierBox))); });
     }
 }
 
@@ -220,22 +217,21 @@ void BenchWindow::typedCharacter()
     QFETCH(Subject, subject);
     if (subject == Subject::calculator) {
         ShownWindow form;
-        form.unit()->setCurrentIndex(kiloOhm);
+        form.unit()->setCurrentIndex(indexOf(Unit::kiloOhm));
         QLineEdit *value = form.value();
         value->setText(QStringLiteral("1.2"));
         bool longer = false;
         measure([&] { longer = typeTheOtherValue(value); });
-        const std::array<int, 4> &bands = longer ? longerBands : shorterBands;
-        QCOMPARE(form.valueBands(), QList<int>(bands.begin(), bands.end()));
+        const ValueBands &bands = longer ? longerBands : shorterBands;
+        QCOMPARE(form.valueBands(), QList<band::Colour>(bands.begin(), bands.end()));
     } else if (subject == Subject::widgetCalls) {
         BareField value;
         value.setText(QStringLiteral("1.2"));
         std::array<BandBox, 4> bandBoxes;
         measure([&] {
-            const std::array<int, 4> &bands
-                = typeTheOtherValue(&value) ? longerBands : shorterBands;
+            const ValueBands &bands = typeTheOtherValue(&value) ? longerBands : shorterBands;
             for (std::size_t position = 0; position < bandBoxes.size(); ++position) {
-                bandBoxes[position].setCurrentIndex(bands[position]);
+                bandBoxes[position].setCurrentIndex(band::indexOf(bands[position]));
                 bandBoxes[position].setPalette(palette(bands[position]));
             }
         });
@@ -260,13 +256,13 @@ void BenchWindow::bandSweep()
     }
 
     measure([&] {
-        for (int first = 0; first < band::count; ++first) {
+        for (int first = 0; first < band::colourCount; ++first) {
             boxes[0]->setCurrentIndex(first);
-            for (int second = 0; second < band::count; ++second) {
+            for (int second = 0; second < band::colourCount; ++second) {
                 boxes[1]->setCurrentIndex(second);
-                for (int third = 0; third < band::count; ++third) {
+                for (int third = 0; third < band::colourCount; ++third) {
                     boxes[2]->setCurrentIndex(third);
-                    for (int multiplier = 0; multiplier < band::count; ++multiplier)
+                    for (int multiplier = 0; multiplier < band::colourCount; ++multiplier)
                         boxes[3]->setCurrentIndex(multiplier);
                 }
             }

@@ -19,7 +19,8 @@ struct Benchmark
     double actionsPerIteration;
 };
 
-constexpr double combinations = band::count * band::count * band::count * band::count;
+constexpr double combinations
+    = band::colourCount * band::colourCount * band::colourCount * band::colourCount;
 // clang-format off
 constexpr Benchmark benchmarks[] = {
     {"startUp", "start-up to first paint", 1},

@@ -1,15 +1,42 @@
-// Whatever the colours of bands 1 to 4, every reading they give is the value of
-// the bands in its unit, and the one that stays on screen lies in 0.01 to 999.
-// Input: four bytes, the band indexes modulo 13 ("A" is "Выберите", "B"
-// silver, "D" black ... "M" white).
-#include "bandtable.h"
+// Whatever four integers the band boxes 1 to 4 report, an index outside their
+// lists is no colour, and the colours give exactly the readings of the colour
+// code: each the value of the bands in its unit, the units in ascending order,
+// the one left on screen the largest unit that the multiplier reaches.
+// Input: four 32-bit little-endian integers, the boxes' indexes.
 #include "conversion.h"
 #include "property.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 namespace {
+
+// The colour code as every resistor carries it, written out here rather than
+// read from the model: the digit of each list entry ("Выберите", silver and
+// gold have none) and its multiplier's power of ten ("Выберите" has none).
+struct Code
+{
+    std::optional<int> digit;
+    std::optional<int> exponent;
+};
+constexpr std::array<Code, 13> colourCode{{
+    {std::nullopt, std::nullopt}, // Выберите
+    {std::nullopt, -2},           // silver
+    {std::nullopt, -1},           // gold
+    {0, 0},                       // black
+    {1, 1},                       // brown
+    {2, 2},                       // red
+    {3, 3},                       // orange
+    {4, 4},                       // yellow
+    {5, 5},                       // green
+    {6, 6},                       // blue
+    {7, 7},                       // violet
+    {8, 8},                       // grey
+    {9, 9},                       // white
+}};
 
 // The value of the bands in ohms: digits × 10^exponent.
 struct Marking
@@ -18,18 +45,19 @@ struct Marking
     int exponent;
 };
 
-std::optional<Marking> markingOf(const ValueBands &bands)
+std::optional<Marking> markingOf(const std::array<int, 4> &indexes)
 {
     long digits = 0;
     for (int position = 0; position < 3; ++position) {
-        const std::optional<int> digit = band::digit(bands[position]);
+        const std::optional<int> digit = colourCode.at(indexes[position]).digit;
         if (!digit)
             return std::nullopt;
         digits = digits * 10 + *digit;
     }
-    if (digits == 0 || bands[3] == band::none)
+    const std::optional<int> exponent = colourCode.at(indexes[3]).exponent;
+    if (digits == 0 || !exponent)
         return std::nullopt;
-    return Marking{digits, band::multiplierExponent(bands[3])};
+    return Marking{digits, *exponent};
 }
 
 bool atLeastPowerOfTen(const Marking &value, int exponent)
@@ -40,24 +68,60 @@ bool atLeastPowerOfTen(const Marking &value, int exponent)
     return value.digits >= threshold;
 }
 
-// A value below 1 ohm is never shown, nor one below 100 ohms whose multiplier
-// is above ×1: no unit reads it.
-bool isShown(const Marking &value)
+// Ohm reads multipliers up to ×1 from 1 ohm on; each larger unit takes over
+// from 100 ohms once the multiplier reaches its first power of ten.
+struct UnitRange
 {
-    return atLeastPowerOfTen(value, 0) && (value.exponent <= 0 || atLeastPowerOfTen(value, 2));
+    Unit unit;
+    int lowestExponent;
+    int highestExponent;
+    int lowestOhmsExponent;
+};
+constexpr std::array<UnitRange, 4> unitRanges{{
+    {Unit::ohm, -2, 0, 0},
+    {Unit::kiloOhm, 1, 9, 2},
+    {Unit::megaOhm, 4, 9, 2},
+    {Unit::gigaOhm, 7, 9, 2},
+}};
+
+std::vector<Unit> expectedUnits(const Marking &value)
+{
+    std::vector<Unit> units;
+    for (const UnitRange &range : unitRanges) {
+        if (value.exponent >= range.lowestExponent && value.exponent <= range.highestExponent
+            && atLeastPowerOfTen(value, range.lowestOhmsExponent))
+            units.push_back(range.unit);
+    }
+    return units;
+}
+
+int thousandsOf(Unit unit)
+{
+    switch (unit) {
+    case Unit::kiloOhm:
+        return 1;
+    case Unit::megaOhm:
+        return 2;
+    case Unit::gigaOhm:
+        return 3;
+    default:
+        return 0;
+    }
 }
 
 void checkReadings(const std::vector<Reading> &readings, const Marking &value, const QString &input)
 {
-    int previousUnit = unit::none;
+    std::vector<Unit> units;
     for (const Reading &reading : readings) {
-        require(reading.unitIndex > previousUnit && reading.unitIndex <= unit::gigaOhm,
-                "each reading is in a larger unit of the unit box", input);
-        previousUnit = reading.unitIndex;
+        units.push_back(reading.unit);
         require(numberText(reading.number).toDouble()
-                    == decimal(value.digits, value.exponent - 3 * (reading.unitIndex - unit::ohm)),
+                    == decimal(value.digits, value.exponent - 3 * thousandsOf(reading.unit)),
                 "the number text of a reading is the value of the bands in its unit", input);
     }
+    require(units == expectedUnits(value),
+            "the readings pass through the units that the multiplier reaches, in order", input);
+    if (readings.empty())
+        return;
     const double shown = readings.back().number;
     require(shown >= 0.01 && shown <= 999, "the number left on screen lies in 0.01 to 999", input);
 }
@@ -66,24 +130,34 @@ void checkReadings(const std::vector<Reading> &readings, const Marking &value, c
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size < 4)
+    std::array<std::int32_t, 4> indexes{};
+    if (size < sizeof indexes)
         return 0;
+    std::memcpy(indexes.data(), data, sizeof indexes);
+    const QString input = QStringLiteral("box indexes %1 %2 %3 %4")
+                              .arg(indexes[0])
+                              .arg(indexes[1])
+                              .arg(indexes[2])
+                              .arg(indexes[3]);
+
     ValueBands bands{};
-    for (std::size_t position = 0; position < bands.size(); ++position)
-        bands[position] = data[position] % band::count;
-    const QString input = QStringLiteral("bands %1 %2 %3 %4")
-                              .arg(bands[0])
-                              .arg(bands[1])
-                              .arg(bands[2])
-                              .arg(bands[3]);
+    for (std::size_t position = 0; position < bands.size(); ++position) {
+        const std::optional<band::Colour> colour = band::colourAt(indexes[position]);
+        const bool inList = indexes[position] >= 0 && indexes[position] < 13;
+        require(colour.has_value() == inList, "exactly the indexes of the list are colours", input);
+        if (!colour)
+            return 0;
+        require(band::indexOf(*colour) == indexes[position], "a colour keeps its index", input);
+        bands[position] = *colour;
+    }
 
     const std::vector<Reading> readings = readingsOfBands(bands);
-    const std::optional<Marking> value = markingOf(bands);
-    require(readings.empty() == !(value && isShown(*value)),
-            "a reading exactly for three digits worth at least 1 ohm, and 100 ohms "
-            "above the multiplier ×1",
-            input);
-    if (!readings.empty())
-        checkReadings(readings, *value, input);
+    const std::optional<Marking> value
+        = markingOf({indexes[0], indexes[1], indexes[2], indexes[3]});
+    if (!value) {
+        require(readings.empty(), "no reading without three digits and a multiplier", input);
+        return 0;
+    }
+    checkReadings(readings, *value, input);
     return 0;
 }

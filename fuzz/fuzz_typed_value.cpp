@@ -1,20 +1,28 @@
 // Whatever text is typed in whatever unit, the bands it gives are in range and
 // read back as the typed value cut to three significant digits, or there are none.
-// Input: one byte for the unit index (its value modulo 6, so "1" is ohm, "2"
-// kilo-ohm, "5" a unit the box does not have), then the text in UTF-8.
-#include "bandtable.h"
+// The expected value comes from a reading of the text of this target's own.
+// Input: the unit box's index as a 32-bit little-endian integer (1 is ohm,
+// 4 giga-ohm, anything else no unit), then the text in UTF-8.
 #include "conversion.h"
 #include "property.h"
 
+#include <QChar>
+
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string>
 
 namespace {
 
-constexpr int unitSpan = 5; // the unit box's entries, and one beyond
+constexpr int ohmIndex = 1;
+constexpr int gigaOhmIndex = 4;
+constexpr int blackIndex = 3; // the digit 0 and the multiplier ×1
+constexpr int whiteIndex = 12;
 
 // A resistance in the decimal form that the bands carry: three digits, the
 // first non-zero, times a power of ten, in ohms.
@@ -24,68 +32,129 @@ struct Marking
     int exponent;
 };
 
-// Russian users write a decimal comma; a text with two separators is no number.
-std::optional<double> typedNumber(QString text)
+bool isAsciiDigit(char character)
 {
-    if (text.count(QLatin1Char('.')) + text.count(QLatin1Char(',')) > 1)
+    return character >= '0' && character <= '9';
+}
+
+// A decimal number as a person types it: a sign, digits with at most one
+// decimal point or comma, an exponent; blanks around it are no part of it.
+std::optional<std::string> decimalText(const QString &typed)
+{
+    int first = 0;
+    int last = static_cast<int>(typed.size());
+    while (first < last && typed.at(first).isSpace())
+        ++first;
+    while (last > first && typed.at(last - 1).isSpace())
+        --last;
+    std::string text;
+    for (int position = first; position < last; ++position) {
+        const QChar character = typed.at(position);
+        if (character.unicode() > 0x7f)
+            return std::nullopt;
+        text += character == QLatin1Char(',') ? '.' : static_cast<char>(character.unicode());
+    }
+
+    std::size_t position = 0;
+    if (position < text.size() && (text[position] == '+' || text[position] == '-'))
+        ++position;
+    std::size_t digits = 0;
+    for (; position < text.size() && isAsciiDigit(text[position]); ++position)
+        ++digits;
+    if (position < text.size() && text[position] == '.')
+        ++position;
+    for (; position < text.size() && isAsciiDigit(text[position]); ++position)
+        ++digits;
+    if (digits == 0)
         return std::nullopt;
-    return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    if (position < text.size() && (text[position] == 'e' || text[position] == 'E')) {
+        ++position;
+        if (position < text.size() && (text[position] == '+' || text[position] == '-'))
+            ++position;
+        const std::size_t exponentStart = position;
+        while (position < text.size() && isAsciiDigit(text[position]))
+            ++position;
+        if (position == exponentStart)
+            return std::nullopt;
+    }
+    if (position != text.size())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<double> typedNumber(const QString &typed)
+{
+    const std::optional<std::string> text = decimalText(typed);
+    if (!text)
+        return std::nullopt;
+    // from_chars takes no plus sign.
+    const char *begin = text->data() + ((*text)[0] == '+' ? 1 : 0);
+    const char *end = text->data() + text->size();
+    double number = 0;
+    const std::from_chars_result result = std::from_chars(begin, end, number);
+    if (result.ec != std::errc() || result.ptr != end)
+        return std::nullopt;
+    return number;
 }
 
 // The marking of a typed value: rounded to six significant digits, then cut to
 // three; a value below 1 in a unit above ohm counts in the next smaller unit.
-std::optional<Marking> expectedMarking(const QString &text, int unit)
+std::optional<Marking> expectedMarking(const QString &typed, int unit)
 {
-    const std::optional<double> number = typedNumber(text);
-    if (unit < unit::ohm || unit > unit::gigaOhm || !number || !std::isfinite(*number)
-        || !(*number > 0))
+    const std::optional<double> number = typedNumber(typed);
+    if (unit < ohmIndex || unit > gigaOhmIndex || !number || !(*number > 0))
         return std::nullopt;
 
     // printf rounds exactly: "d.ddddde±x" is the value's six significant digits.
-    char text6[32];
-    std::snprintf(text6, sizeof text6, "%.5e", *number);
+    char rounded[32];
+    std::snprintf(rounded, sizeof rounded, "%.5e", *number);
     const long sixDigits
-        = std::strtol(text6, nullptr, 10) * 100000 + std::strtol(text6 + 2, nullptr, 10);
-    int exponent = static_cast<int>(std::strtol(text6 + 8, nullptr, 10));
-    while (unit > unit::ohm && exponent < 0) {
+        = std::strtol(rounded, nullptr, 10) * 100000 + std::strtol(rounded + 2, nullptr, 10);
+    int exponent = static_cast<int>(std::strtol(rounded + 8, nullptr, 10));
+    while (unit > ohmIndex && exponent < 0) {
         exponent += 3;
         --unit;
     }
     if (exponent < 0 || exponent > 2)
         return std::nullopt;
-    return Marking{sixDigits / 1000, exponent - 2 + 3 * (unit - unit::ohm)};
+    return Marking{sixDigits / 1000, exponent - 2 + 3 * (unit - ohmIndex)};
 }
 
 void checkBands(const ValueBands &bands, const Marking &expected, const QString &input)
 {
-    for (int position = 0; position < 3; ++position)
-        require(bands[position] >= band::bandOfDigit(0) && bands[position] < band::count,
-                "a digit band is black to white", input);
-    require(bands[0] != band::bandOfDigit(0), "the first digit is not zero", input);
-    require(bands[3] > band::none && bands[3] < band::count, "the multiplier band is a colour",
-            input);
-
-    const std::vector<Reading> readings = readingsOfBands(bands);
-    require(!readings.empty(), "the bands give a reading", input);
-    const Reading &shown = readings.back();
-    require(numberText(shown.number).toDouble()
-                == decimal(expected.digits, expected.exponent - 3 * (shown.unitIndex - unit::ohm)),
-            "the bands read back as the value cut to three digits", input);
+    long digits = 0;
+    for (int position = 0; position < 3; ++position) {
+        const int index = band::indexOf(bands[position]);
+        require(index >= blackIndex && index <= whiteIndex, "a digit band is black to white",
+                input);
+        digits = digits * 10 + (index - blackIndex);
+    }
+    require(digits == expected.digits, "the digit bands are the first three digits", input);
+    require(band::indexOf(bands[3]) - blackIndex == expected.exponent,
+            "the multiplier band is the power of ten of the third digit", input);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size == 0)
+    std::int32_t unitIndex = 0;
+    if (size < sizeof unitIndex)
         return 0;
-    const int unit = data[0] % (unitSpan + 1);
-    const QString text
-        = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), static_cast<int>(size - 1));
-    const QString input = QStringLiteral("\"%1\" in unit %2").arg(text).arg(unit);
+    std::memcpy(&unitIndex, data, sizeof unitIndex);
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + sizeof unitIndex),
+                                           static_cast<int>(size - sizeof unitIndex));
+    const QString input = QStringLiteral("\"%1\" in unit %2").arg(text).arg(unitIndex);
 
-    const std::optional<ValueBands> bands = bandsOfTypedValue(text, unit);
-    const std::optional<Marking> expected = expectedMarking(text, unit);
+    const std::optional<Unit> unit = unitAt(unitIndex);
+    require(unit.has_value() == (unitIndex >= 0 && unitIndex <= gigaOhmIndex),
+            "exactly the indexes of the unit box are units", input);
+    if (!unit)
+        return 0;
+    require(indexOf(*unit) == unitIndex, "a unit keeps its index", input);
+
+    const std::optional<ValueBands> bands = bandsOfTypedValue(text, *unit);
+    const std::optional<Marking> expected = expectedMarking(text, unitIndex);
     require(bands.has_value() == expected.has_value(),
             "bands exactly for a number of 1 ohm to below 1000 in a unit", input);
     if (bands)

@@ -4,8 +4,8 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication a(argc, argv);
-    Resistor w;
-    w.show();
+    QApplication application(argc, argv);
+    Resistor window;
+    window.show();
     return QApplication::exec();
 }

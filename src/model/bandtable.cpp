@@ -5,17 +5,16 @@
 namespace band {
 namespace {
 
-constexpr int firstDigitBand = 3; // "Черный" is digit 0 and multiplier 1
-
-struct Colour
+struct Meaning
 {
     const char *text;   // the item text, UTF-8
     const char *swatch; // "#rrggbb", nullptr for no colour
-    int tolerance;      // tolerance box index, noEntry for none
-    int tcr;            // TCR box index, noEntry for none
+    int tolerance;      // tolerance box entry, noEntry for none
+    int tcr;            // TCR box entry, noEntry for none
 };
 
-constexpr std::array<Colour, count> colours{{
+// In the order of Colour.
+constexpr std::array<Meaning, colourCount> meanings{{
     {"Выберите", nullptr, noEntry, noEntry},
     {"Серебро", "#ccffff", 1, noEntry},
     {"Золото", "#ffcc00", 2, noEntry},
@@ -31,83 +30,106 @@ constexpr std::array<Colour, count> colours{{
     {"Белый", "#ffffff", noEntry, 7},
 }};
 
-std::optional<int> entryOf(int index, int Colour::*role)
+// Black stands at index 3 and is both the digit 0 and the multiplier 10^0.
+constexpr int blackIndex = static_cast<int>(Colour::black);
+constexpr int lowestExponent = -blackIndex;
+constexpr int highestExponent = colourCount - 1 - blackIndex;
+
+const Meaning &meaningOf(Colour colour)
 {
-    if (!isBand(index) || colours[index].*role == noEntry)
-        return std::nullopt;
-    return colours[index].*role;
+    return meanings[static_cast<std::size_t>(colour)];
 }
 
-std::optional<int> bandOf(int entry, int Colour::*role)
+std::optional<int> entryOf(Colour colour, int Meaning::*role)
+{
+    const int entry = meaningOf(colour).*role;
+    if (entry == noEntry)
+        return std::nullopt;
+    return entry;
+}
+
+std::optional<Colour> colourOfEntry(int entry, int Meaning::*role)
 {
     if (entry == noEntry)
         return std::nullopt;
-    for (int index = 0; index < count; ++index) {
-        if (colours[index].*role == entry)
-            return index;
+    for (int index = 0; index < colourCount; ++index) {
+        if (meanings[index].*role == entry)
+            return static_cast<Colour>(index);
     }
     return std::nullopt;
 }
 
 } // namespace
 
-bool isBand(int index)
+std::optional<Colour> colourAt(int index)
 {
-    return index >= 0 && index < count;
-}
-
-QString itemText(int index)
-{
-    return isBand(index) ? QString::fromUtf8(colours[index].text) : QString();
-}
-
-std::optional<QLatin1String> swatch(int index)
-{
-    if (!isBand(index) || colours[index].swatch == nullptr)
+    if (index < 0 || index >= colourCount)
         return std::nullopt;
-    return QLatin1String(colours[index].swatch);
+    return static_cast<Colour>(index);
 }
 
-std::optional<int> digit(int index)
+int indexOf(Colour colour)
 {
-    if (index < firstDigitBand || index >= count)
+    return static_cast<int>(colour);
+}
+
+QString itemText(Colour colour)
+{
+    return QString::fromUtf8(meaningOf(colour).text);
+}
+
+std::optional<QLatin1String> swatch(Colour colour)
+{
+    const char *name = meaningOf(colour).swatch;
+    if (name == nullptr)
         return std::nullopt;
-    return index - firstDigitBand;
+    return QLatin1String(name);
 }
 
-int bandOfDigit(int digit)
+std::optional<int> digit(Colour colour)
 {
-    return digit + firstDigitBand;
+    if (colour < Colour::black)
+        return std::nullopt;
+    return indexOf(colour) - blackIndex;
 }
 
-int multiplierExponent(int index)
+std::optional<Colour> colourOfDigit(int digit)
 {
-    return index - firstDigitBand;
+    if (digit < 0 || digit > 9)
+        return std::nullopt;
+    return static_cast<Colour>(digit + blackIndex);
 }
 
-int bandOfMultiplierExponent(int exponent)
+int multiplierExponent(Colour colour)
 {
-    return exponent + firstDigitBand;
+    return indexOf(colour) - blackIndex;
 }
 
-std::optional<int> toleranceOfBand(int index)
+std::optional<Colour> colourOfMultiplierExponent(int exponent)
 {
-    return entryOf(index, &Colour::tolerance);
+    if (exponent < lowestExponent || exponent > highestExponent)
+        return std::nullopt;
+    return static_cast<Colour>(exponent + blackIndex);
 }
 
-std::optional<int> bandOfTolerance(int toleranceIndex)
+std::optional<int> toleranceEntry(Colour colour)
 {
-    return bandOf(toleranceIndex, &Colour::tolerance);
+    return entryOf(colour, &Meaning::tolerance);
 }
 
-std::optional<int> tcrOfBand(int index)
+std::optional<Colour> colourOfToleranceEntry(int entry)
 {
-    return entryOf(index, &Colour::tcr);
+    return colourOfEntry(entry, &Meaning::tolerance);
 }
 
-std::optional<int> bandOfTcr(int tcrIndex)
+std::optional<int> tcrEntry(Colour colour)
 {
-    return bandOf(tcrIndex, &Colour::tcr);
+    return entryOf(colour, &Meaning::tcr);
+}
+
+std::optional<Colour> colourOfTcrEntry(int entry)
+{
+    return colourOfEntry(entry, &Meaning::tcr);
 }
 
 } // namespace band

@@ -1,25 +1,24 @@
 #include "conversion.h"
 
-#include "bandtable.h"
-
 #include <cmath>
 
 namespace {
 
 constexpr int digitBandCount = 3;
+constexpr int unitCount = static_cast<int>(Unit::gigaOhm) + 1;
 
 // The units above ohm take over from a reading of 100 or more, once the
 // multiplier band reaches the unit's range.
 struct LargerUnit
 {
-    int unitIndex;
-    double minStepen;
+    Unit unit;
+    double lowestMultiplier;
     double ohms;
 };
 constexpr std::array<LargerUnit, 3> largerUnits{{
-    {unit::kiloOhm, 1e1, 1e3},
-    {unit::megaOhm, 1e4, 1e6},
-    {unit::gigaOhm, 1e7, 1e9},
+    {Unit::kiloOhm, 1e1, 1e3},
+    {Unit::megaOhm, 1e4, 1e6},
+    {Unit::gigaOhm, 1e7, 1e9},
 }};
 
 // Russian users write a decimal comma; a text with two separators is no number.
@@ -37,7 +36,30 @@ double roundedToSixDigits(double number)
     return numberText(number).toDouble();
 }
 
+Unit smallerUnit(Unit unit)
+{
+    return static_cast<Unit>(indexOf(unit) - 1);
+}
+
+// Ohm is 10^0, each larger unit a thousand times the one before.
+int powerOfTen(Unit unit)
+{
+    return 3 * (indexOf(unit) - indexOf(Unit::ohm));
+}
+
 } // namespace
+
+std::optional<Unit> unitAt(int index)
+{
+    if (index < 0 || index >= unitCount)
+        return std::nullopt;
+    return static_cast<Unit>(index);
+}
+
+int indexOf(Unit unit)
+{
+    return static_cast<int>(unit);
+}
 
 QString numberText(double number)
 {
@@ -46,52 +68,57 @@ QString numberText(double number)
 
 std::vector<Reading> readingsOfBands(const ValueBands &bands)
 {
-    const std::optional<int> cb1 = band::digit(bands[0]);
-    const std::optional<int> cb2 = band::digit(bands[1]);
-    const std::optional<int> cb3 = band::digit(bands[2]);
-    if (!cb1 || !cb2 || !cb3)
-        return {};
-    const double stepen = std::pow(10.0, band::multiplierExponent(bands[3]));
-    const QString a = QString::number(*cb1) + QString::number(*cb2) + QString::number(*cb3);
-    const double b = a.toInt() * stepen;
+    int digits = 0;
+    for (int position = 0; position < digitBandCount; ++position) {
+        const std::optional<int> digit = band::digit(bands[position]);
+        if (!digit)
+            return {};
+        digits = digits * 10 + *digit;
+    }
+    const double multiplier = std::pow(10.0, band::multiplierExponent(bands[digitBandCount]));
+    const double ohms = digits * multiplier;
 
     std::vector<Reading> readings;
-    if (b >= 1 && stepen <= 1)
-        readings.push_back({unit::ohm, b});
+    if (ohms >= 1 && multiplier <= 1)
+        readings.push_back({Unit::ohm, ohms});
     for (const LargerUnit &larger : largerUnits) {
-        if (b >= 100 && stepen >= larger.minStepen)
-            readings.push_back({larger.unitIndex, b / larger.ohms});
+        if (ohms >= 100 && multiplier >= larger.lowestMultiplier)
+            readings.push_back({larger.unit, ohms / larger.ohms});
     }
     return readings;
 }
 
-std::optional<ValueBands> bandsOfTypedValue(const QString &chislo, int kiloom)
+std::optional<ValueBands> bandsOfTypedValue(const QString &typed, Unit unit)
 {
-    if (kiloom < unit::ohm || kiloom > unit::gigaOhm)
+    if (unit == Unit::none)
         return std::nullopt;
 
     // Rounding first, as the number text rounds, keeps a value such as
     // 9.999996 out of a range that its text has already left.
-    double double_chislo = roundedToSixDigits(parsedNumber(chislo));
+    double number = roundedToSixDigits(parsedNumber(typed));
     // 0.47 kilo-ohm is 470 ohm: such values are read in the next smaller unit.
-    while (kiloom > unit::ohm && double_chislo > 0 && double_chislo < 1) {
-        double_chislo = roundedToSixDigits(double_chislo * 1000);
-        --kiloom;
+    while (unit > Unit::ohm && number > 0 && number < 1) {
+        number = roundedToSixDigits(number * 1000);
+        unit = smallerUnit(unit);
     }
     // Also false for NaN.
-    if (!(double_chislo >= 1 && double_chislo < 1000))
+    if (!(number >= 1 && number < 1000))
         return std::nullopt;
 
     // Values from 1 to 10, 10 to 100 and 100 to 1000 are scaled by 100, 10 and 1
-    // to three integer digits.
-    const int scaleExponent = double_chislo < 10 ? 2 : double_chislo < 100 ? 1 : 0;
-    const QString string_chislo = numberText(double_chislo * std::pow(10.0, scaleExponent));
-    const QString str1 = string_chislo.left(digitBandCount);
+    // to three integer digits; of the six significant digits that the number
+    // has, the first three are kept.
+    const int scaleExponent = number < 10 ? 2 : number < 100 ? 1 : 0;
+    const long long sixDigits = std::llround(number * std::pow(10.0, scaleExponent + 3));
+    const int threeDigits = static_cast<int>(sixDigits / 1000);
 
     ValueBands bands{};
-    for (int position = 0; position < digitBandCount; ++position)
-        bands[position] = band::bandOfDigit(str1.at(position).digitValue());
-    const int unitExponent = 3 * (kiloom - unit::ohm);
-    bands[digitBandCount] = band::bandOfMultiplierExponent(unitExponent - scaleExponent);
+    int rest = threeDigits;
+    for (int position = digitBandCount - 1; position >= 0; --position) {
+        bands[position] = band::colourOfDigit(rest % 10).value();
+        rest /= 10;
+    }
+    bands[digitBandCount]
+        = band::colourOfMultiplierExponent(powerOfTen(unit) - scaleExponent).value();
     return bands;
 }

@@ -3,27 +3,27 @@
 // resistance in a unit back to those four colours.
 #pragma once
 
+#include "bandtable.h"
+
 #include <QString>
 
 #include <array>
 #include <optional>
 #include <vector>
 
-namespace unit {
-// Positions in the unit box; 0 is its empty entry.
-constexpr int none = 0;
-constexpr int ohm = 1;
-constexpr int kiloOhm = 2;
-constexpr int megaOhm = 3;
-constexpr int gigaOhm = 4;
-} // namespace unit
+// The units in the order of the unit box's list; none is its empty entry.
+enum class Unit { none, ohm, kiloOhm, megaOhm, gigaOhm };
 
-// Band indexes of the three digit bands and the multiplier band, in that order.
-using ValueBands = std::array<int, 4>;
+// A unit box's index as a unit: nothing for an index outside the list.
+std::optional<Unit> unitAt(int index);
+int indexOf(Unit unit);
+
+// The three digit bands and the multiplier band, in that order.
+using ValueBands = std::array<band::Colour, 4>;
 
 struct Reading
 {
-    int unitIndex;
+    Unit unit;
     double number; // the resistance in that unit
 };
 
@@ -36,7 +36,7 @@ std::vector<Reading> readingsOfBands(const ValueBands &bands);
 // Numbers written into the value field: six significant digits, a full stop.
 QString numberText(double number);
 
-// The bands of a resistance typed as chislo in the unit kiloom, cut to three
-// significant digits; nothing for no unit, for text that is no number or a
-// value outside 1 ohm to below 1000 giga-ohm.
-std::optional<ValueBands> bandsOfTypedValue(const QString &chislo, int kiloom);
+// The bands of a resistance typed in a unit, cut to three significant digits;
+// nothing for no unit, for text that is no number or a value outside 1 ohm to
+// below 1000 giga-ohm.
+std::optional<ValueBands> bandsOfTypedValue(const QString &typed, Unit unit);

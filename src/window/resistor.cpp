@@ -9,6 +9,7 @@
 #include <QPalette>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 // The window library is static, so its icon resource is not registered by itself.
@@ -28,26 +29,32 @@ constexpr int sixBands = 3;
 // A palette made from one colour derives every role of every colour group from
 // it, which costs more than all the rest of a pick; so each swatch's palette is
 // made once, at the first pick, and shared from then on.
-const QPalette *swatchPalette(int index)
+const QPalette *swatchPalette(band::Colour colour)
 {
     static const auto palettes = [] {
-        std::array<std::optional<QPalette>, band::count> made;
-        for (int bandIndex = 0; bandIndex < band::count; ++bandIndex) {
-            if (const auto swatch = band::swatch(bandIndex))
-                made[bandIndex] = QPalette(QColor(*swatch));
+        std::array<std::optional<QPalette>, band::colourCount> made;
+        for (int index = 0; index < band::colourCount; ++index) {
+            if (const auto swatch = band::swatch(band::colourAt(index).value()))
+                made[index] = QPalette(QColor(*swatch));
         }
         return made;
     }();
-    if (!band::isBand(index) || !palettes[index])
-        return nullptr;
-    return &*palettes[index];
+    const std::optional<QPalette> &palette = palettes[band::indexOf(colour)];
+    return palette ? &*palette : nullptr;
+}
+
+// The one place where a band box's position becomes a colour; an index that
+// is no entry of the list (-1 for an empty box) is no colour.
+std::optional<band::Colour> colourOf(const QComboBox *bandBox)
+{
+    return band::colourAt(bandBox->currentIndex());
 }
 
 } // namespace
 
 Resistor::Resistor(QWidget *parent)
     : QMainWindow(parent)
-    , ui(new Ui::Resistor)
+    , ui(std::make_unique<Ui::Resistor>())
 {
     initResources();
     ui->setupUi(this);
@@ -80,15 +87,13 @@ Resistor::Resistor(QWidget *parent)
     connect(ui->action_2, &QAction::triggered, this, &Resistor::about);
 }
 
-Resistor::~Resistor()
-{
-    delete ui;
-}
+// Ui::Resistor is complete only here.
+Resistor::~Resistor() = default;
 
 void Resistor::colourItems(QComboBox *bandBox)
 {
-    for (int index = 0; index < band::count; ++index) {
-        if (const auto swatch = band::swatch(index))
+    for (int index = 0; index < band::colourCount; ++index) {
+        if (const auto swatch = band::swatch(band::colourAt(index).value()))
             bandBox->setItemData(index, QColor(*swatch), Qt::BackgroundRole);
     }
 }
@@ -102,7 +107,10 @@ void Resistor::connectBandBox(QComboBox *bandBox, void (Resistor::*paint)())
 void Resistor::paint(QComboBox *bandBox)
 {
     // "Выберите" keeps the colour last chosen.
-    if (const QPalette *palette = swatchPalette(bandBox->currentIndex()))
+    const std::optional<band::Colour> colour = colourOf(bandBox);
+    if (!colour)
+        return;
+    if (const QPalette *palette = swatchPalette(*colour))
         bandBox->setPalette(*palette);
 }
 
@@ -150,10 +158,17 @@ void Resistor::mark()
 {
     if (ui->comboBox_2->currentIndex() <= 0)
         return;
-    const ValueBands bands{ui->comboBox_3->currentIndex(), ui->comboBox_4->currentIndex(),
-                           ui->comboBox_5->currentIndex(), ui->comboBox_6->currentIndex()};
+    ValueBands bands{};
+    const std::array<const QComboBox *, 4> boxes{ui->comboBox_3, ui->comboBox_4, ui->comboBox_5,
+                                                 ui->comboBox_6};
+    for (std::size_t position = 0; position < boxes.size(); ++position) {
+        const std::optional<band::Colour> colour = colourOf(boxes[position]);
+        if (!colour)
+            return;
+        bands[position] = *colour;
+    }
     for (const Reading &reading : readingsOfBands(bands)) {
-        ui->comboBox->setCurrentIndex(reading.unitIndex);
+        ui->comboBox->setCurrentIndex(indexOf(reading.unit));
         ui->lineEdit->setText(numberText(reading.number));
     }
 }
@@ -162,41 +177,47 @@ void Resistor::mark_to_combo()
 {
     if (ui->comboBox_2->currentIndex() != 0)
         return;
-    const std::optional<ValueBands> bands
-        = bandsOfTypedValue(ui->lineEdit->text(), ui->comboBox->currentIndex());
+    const std::optional<Unit> unit = unitAt(ui->comboBox->currentIndex());
+    if (!unit)
+        return;
+    const std::optional<ValueBands> bands = bandsOfTypedValue(ui->lineEdit->text(), *unit);
     if (!bands)
         return;
     // Each box's own slots run inside its setCurrentIndex, before the next box is set.
     const std::array<QComboBox *, 4> boxes{ui->comboBox_3, ui->comboBox_4, ui->comboBox_5,
                                            ui->comboBox_6};
     for (std::size_t position = 0; position < boxes.size(); ++position)
-        boxes[position]->setCurrentIndex((*bands)[position]);
+        boxes[position]->setCurrentIndex(band::indexOf((*bands)[position]));
 }
 
 void Resistor::dopusk()
 {
-    const int dop = ui->comboBox_7->currentIndex();
-    if (const auto tolerance = band::toleranceOfBand(dop))
-        ui->comboBox_9->setCurrentIndex(*tolerance);
+    const std::optional<band::Colour> colour = colourOf(ui->comboBox_7);
+    if (!colour)
+        return;
+    if (const auto entry = band::toleranceEntry(*colour))
+        ui->comboBox_9->setCurrentIndex(*entry);
 }
 
 void Resistor::temp()
 {
-    const int temperature = ui->comboBox_8->currentIndex();
-    if (const auto tcr = band::tcrOfBand(temperature))
-        ui->comboBox_10->setCurrentIndex(*tcr);
+    const std::optional<band::Colour> colour = colourOf(ui->comboBox_8);
+    if (!colour)
+        return;
+    if (const auto entry = band::tcrEntry(*colour))
+        ui->comboBox_10->setCurrentIndex(*entry);
 }
 
 void Resistor::obr_dopusk()
 {
-    if (const auto bandIndex = band::bandOfTolerance(ui->comboBox_9->currentIndex()))
-        ui->comboBox_7->setCurrentIndex(*bandIndex);
+    if (const auto colour = band::colourOfToleranceEntry(ui->comboBox_9->currentIndex()))
+        ui->comboBox_7->setCurrentIndex(band::indexOf(*colour));
 }
 
 void Resistor::obr_temp()
 {
-    if (const auto bandIndex = band::bandOfTcr(ui->comboBox_10->currentIndex()))
-        ui->comboBox_8->setCurrentIndex(*bandIndex);
+    if (const auto colour = band::colourOfTcrEntry(ui->comboBox_10->currentIndex()))
+        ui->comboBox_8->setCurrentIndex(band::indexOf(*colour));
 }
 
 void Resistor::about()

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QComboBox;
 
 namespace Ui {
@@ -42,5 +44,5 @@ private:
     void connectBandBox(QComboBox *bandBox, void (Resistor::*paint)());
     static void paint(QComboBox *bandBox);
 
-    Ui::Resistor *ui;
+    std::unique_ptr<Ui::Resistor> ui;
 };

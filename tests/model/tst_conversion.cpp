@@ -1,36 +1,66 @@
 // The two conversions: from bands 1 to 4 to the shown resistance, and from a
 // typed resistance back to the bands, and that one undoes the other.
+#include "colournames.h"
 #include "conversion.h"
 
 #include <QLocale>
 #include <QTest>
 #include <QtMath>
 
+#include <climits>
+
 Q_DECLARE_METATYPE(ValueBands)
+Q_DECLARE_METATYPE(Unit)
+Q_DECLARE_METATYPE(std::optional<Unit>)
+
+using namespace colours;
 
 namespace {
 
-const QStringList unitNames{QString(), QString::fromUtf8("Ом"), QString::fromUtf8("КОм"),
-                            QString::fromUtf8("МОм"), QString::fromUtf8("ГОм")};
+struct UnitName
+{
+    Unit unit;
+    const char *name;
+    int thousands; // the unit is 1000 to this power ohms
+};
+const std::array<UnitName, 5> unitNames{{
+    {Unit::none, "", 0},
+    {Unit::ohm, "Ом", 0},
+    {Unit::kiloOhm, "КОм", 1},
+    {Unit::megaOhm, "МОм", 2},
+    {Unit::gigaOhm, "ГОм", 3},
+}};
+
+const UnitName &nameOf(Unit unit)
+{
+    for (const UnitName &name : unitNames) {
+        if (name.unit == unit)
+            return name;
+    }
+    qFatal("a unit without a name");
+}
 
 // "КОм 1000, МОм 1": each reading as the window writes it, in order.
 QString described(const std::vector<Reading> &readings)
 {
     QStringList parts;
     for (const Reading &reading : readings)
-        parts << unitNames.value(reading.unitIndex, QStringLiteral("?")) + QLatin1Char(' ')
+        parts << QString::fromUtf8(nameOf(reading.unit).name) + QLatin1Char(' ')
                 + numberText(reading.number);
     return parts.join(QStringLiteral(", "));
 }
 
 double ohms(const Reading &reading)
 {
-    return reading.number * std::pow(1000.0, reading.unitIndex - unit::ohm);
+    return reading.number * std::pow(1000.0, nameOf(reading.unit).thousands);
 }
 
 QString described(const ValueBands &bands)
 {
-    return QStringLiteral("%1 %2 %3 %4").arg(bands[0]).arg(bands[1]).arg(bands[2]).arg(bands[3]);
+    QStringList names;
+    for (const band::Colour colour : bands)
+        names << QString::fromLatin1(band::nameOf(colour));
+    return names.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -44,6 +74,8 @@ private slots:
     void bandsReadAsTheirResistance();
     void typedValueGivesItsBands_data();
     void typedValueGivesItsBands();
+    void unitBoxIndexesAreUnits_data();
+    void unitBoxIndexesAreUnits();
     void numbersIgnoreTheLocale();
     void everyShownValueTypedBackGivesTheSameResistance();
 };
@@ -57,37 +89,38 @@ void TestConversion::bandsReadAsTheirResistance_data()
         QTest::newRow(name) << bands << QString::fromUtf8(readings);
     };
     // The multiplier bands, with the smallest and largest digits that show a value.
-    row("multiplier Выберите never shows", {12, 12, 12, 0}, "");
-    row("silver from 100", {4, 3, 3, 1}, "Ом 1");
-    row("silver below 100", {3, 12, 12, 1}, "");
-    row("silver 999", {12, 12, 12, 1}, "Ом 9.99");
-    row("gold from 10", {3, 4, 3, 2}, "Ом 1");
-    row("gold below 10", {3, 3, 12, 2}, "");
-    row("black from 1", {3, 3, 4, 3}, "Ом 1");
-    row("black 999", {12, 12, 12, 3}, "Ом 999");
-    row("brown from 10", {3, 4, 3, 4}, "КОм 0.1");
-    row("brown below 10", {3, 3, 12, 4}, "");
-    row("red always", {3, 3, 4, 5}, "КОм 0.1");
-    row("orange always", {3, 3, 4, 6}, "КОм 1");
-    row("yellow passes through КОм", {4, 3, 3, 7}, "КОм 1000, МОм 1");
-    row("green passes through КОм", {7, 10, 3, 8}, "КОм 47000, МОм 47");
-    row("blue passes through КОм", {3, 3, 4, 9}, "КОм 1000, МОм 1");
-    row("violet passes through КОм and МОм", {4, 3, 3, 10}, "КОм 1e+06, МОм 1000, ГОм 1");
-    row("grey passes through КОм and МОм", {12, 12, 12, 11}, "КОм 9.99e+07, МОм 99900, ГОм 99.9");
-    row("white all four", {12, 12, 12, 12}, "КОм 9.99e+08, МОм 999000, ГОм 999");
+    row("multiplier Выберите never shows", {white, white, white, none}, "");
+    row("silver from 100", {brown, black, black, silver}, "Ом 1");
+    row("silver below 100", {black, white, white, silver}, "");
+    row("silver 999", {white, white, white, silver}, "Ом 9.99");
+    row("gold from 10", {black, brown, black, gold}, "Ом 1");
+    row("gold below 10", {black, black, white, gold}, "");
+    row("black from 1", {black, black, brown, black}, "Ом 1");
+    row("black 999", {white, white, white, black}, "Ом 999");
+    row("brown from 10", {black, brown, black, brown}, "КОм 0.1");
+    row("brown below 10", {black, black, white, brown}, "");
+    row("red always", {black, black, brown, red}, "КОм 0.1");
+    row("orange always", {black, black, brown, orange}, "КОм 1");
+    row("yellow passes through КОм", {brown, black, black, yellow}, "КОм 1000, МОм 1");
+    row("green passes through КОм", {yellow, violet, black, green}, "КОм 47000, МОм 47");
+    row("blue passes through КОм", {black, black, brown, blue}, "КОм 1000, МОм 1");
+    row("violet passes through КОм and МОм", {brown, black, black, violet},
+        "КОм 1e+06, МОм 1000, ГОм 1");
+    row("grey passes through КОм and МОм", {white, white, white, grey},
+        "КОм 9.99e+07, МОм 99900, ГОм 99.9");
+    row("white all four", {white, white, white, white}, "КОм 9.99e+08, МОм 999000, ГОм 999");
     // Markings read as three digits and a multiplier.
-    row("yellow violet black brown is 4.7 КОм", {7, 10, 3, 4}, "КОм 4.7");
-    row("brown black black black is 100 Ом", {4, 3, 3, 3}, "Ом 100");
-    row("red red black gold is 22 Ом", {5, 5, 3, 2}, "Ом 22");
-    row("0.1 Ом shows nothing", {3, 4, 3, 1}, "");
-    row("10 Ом with brown multiplier shows nothing", {3, 3, 4, 4}, "");
-    row("all digits black shows nothing", {3, 3, 3, 3}, "");
+    row("yellow violet black brown is 4.7 КОм", {yellow, violet, black, brown}, "КОм 4.7");
+    row("brown black black black is 100 Ом", {brown, black, black, black}, "Ом 100");
+    row("red red black gold is 22 Ом", {red, red, black, gold}, "Ом 22");
+    row("0.1 Ом shows nothing", {black, brown, black, silver}, "");
+    row("10 Ом with brown multiplier shows nothing", {black, black, brown, brown}, "");
+    row("all digits black shows nothing", {black, black, black, black}, "");
     // Bands that are no digit.
-    row("band 1 Выберите", {0, 7, 10, 4}, "");
-    row("band 1 silver", {1, 7, 10, 4}, "");
-    row("band 2 gold", {4, 2, 3, 3}, "");
-    row("band 3 Выберите", {4, 3, 0, 3}, "");
-    row("bands past the list", {4, 3, 13, 3}, "");
+    row("band 1 Выберите", {none, yellow, violet, brown}, "");
+    row("band 1 silver", {silver, yellow, violet, brown}, "");
+    row("band 2 gold", {brown, gold, black, black}, "");
+    row("band 3 Выберите", {brown, black, none, black}, "");
 }
 
 void TestConversion::bandsReadAsTheirResistance()
@@ -101,70 +134,96 @@ void TestConversion::bandsReadAsTheirResistance()
 void TestConversion::typedValueGivesItsBands_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("unit");
+    QTest::addColumn<Unit>("unit");
     QTest::addColumn<QString>("bands");
 
-    auto row = [](const char *name, const char *typed, int unit, const char *bands) {
+    auto row = [](const char *name, const char *typed, Unit unit, const char *bands) {
         QTest::newRow(name) << QString::fromUtf8(typed) << unit << QString::fromLatin1(bands);
     };
-    row("4.7 Ом", "4.7", unit::ohm, "7 10 3 1");
-    row("10 Ом is the second range", "10", unit::ohm, "4 3 3 2");
-    row("100 Ом is the third range", "100", unit::ohm, "4 3 3 3");
-    row("999 Ом", "999", unit::ohm, "12 12 12 3");
-    row("1000 Ом is no range", "1000", unit::ohm, "");
-    row("4.7 КОм", "4.7", unit::kiloOhm, "7 10 3 4");
-    row("47 КОм", "47", unit::kiloOhm, "7 10 3 5");
-    row("470 КОм", "470", unit::kiloOhm, "7 10 3 6");
-    row("9.9995 КОм stays below 10", "9.9995", unit::kiloOhm, "12 12 12 4");
-    row("2.2 МОм", "2.2", unit::megaOhm, "5 5 3 7");
-    row("1 ГОм", "1", unit::gigaOhm, "4 3 3 10");
-    row("999 ГОм", "999", unit::gigaOhm, "12 12 12 12");
-    row("1 Ом", "1", unit::ohm, "4 3 3 1");
-    row("fourth digit is cut off", "4.756", unit::ohm, "7 10 8 1");
-    row("sixth digit rounds up", "4.759996", unit::ohm, "7 10 9 1");
-    row("exponent", "1e2", unit::ohm, "4 3 3 3");
-    row("blanks around", " 4.7 ", unit::ohm, "7 10 3 1");
-    row("plus sign", "+47", unit::ohm, "7 10 3 2");
+    row("4.7 Ом", "4.7", Unit::ohm, "yellow violet black silver");
+    row("10 Ом is the second range", "10", Unit::ohm, "brown black black gold");
+    row("100 Ом is the third range", "100", Unit::ohm, "brown black black black");
+    row("999 Ом", "999", Unit::ohm, "white white white black");
+    row("1000 Ом is no range", "1000", Unit::ohm, "");
+    row("4.7 КОм", "4.7", Unit::kiloOhm, "yellow violet black brown");
+    row("47 КОм", "47", Unit::kiloOhm, "yellow violet black red");
+    row("470 КОм", "470", Unit::kiloOhm, "yellow violet black orange");
+    row("9.9995 КОм stays below 10", "9.9995", Unit::kiloOhm, "white white white brown");
+    row("2.2 МОм", "2.2", Unit::megaOhm, "red red black yellow");
+    row("1 ГОм", "1", Unit::gigaOhm, "brown black black violet");
+    row("999 ГОм", "999", Unit::gigaOhm, "white white white white");
+    row("1 Ом", "1", Unit::ohm, "brown black black silver");
+    row("fourth digit is cut off", "4.756", Unit::ohm, "yellow violet green silver");
+    row("sixth digit rounds up", "4.759996", Unit::ohm, "yellow violet blue silver");
+    row("exponent", "1e2", Unit::ohm, "brown black black black");
+    row("blanks around", " 4.7 ", Unit::ohm, "yellow violet black silver");
+    row("plus sign", "+47", Unit::ohm, "yellow violet black gold");
     // A decimal comma is a decimal point; two separators make no number.
-    row("decimal comma", "4,7", unit::ohm, "7 10 3 1");
-    row("comma and point", "4,7.1", unit::ohm, "");
-    row("two commas", "1,2,3", unit::ohm, "");
+    row("decimal comma", "4,7", Unit::ohm, "yellow violet black silver");
+    row("comma and point", "4,7.1", Unit::ohm, "");
+    row("two commas", "1,2,3", Unit::ohm, "");
     // Rounding to six digits decides the range.
-    row("9.999996 Ом rounds to 10", "9.999996", unit::ohm, "4 3 3 2");
-    row("99.99999 КОм rounds to 100", "99.99999", unit::kiloOhm, "4 3 3 6");
-    row("999.9999 Ом rounds to 1000", "999.9999", unit::ohm, "");
-    row("999.9999 ГОм rounds to 1000", "999.9999", unit::gigaOhm, "");
+    row("9.999996 Ом rounds to 10", "9.999996", Unit::ohm, "brown black black gold");
+    row("99.99999 КОм rounds to 100", "99.99999", Unit::kiloOhm, "brown black black orange");
+    row("999.9999 Ом rounds to 1000", "999.9999", Unit::ohm, "");
+    row("999.9999 ГОм rounds to 1000", "999.9999", Unit::gigaOhm, "");
     // Below 1 in a larger unit is the same resistance in the smaller one.
-    row("0.47 КОм is 470 Ом", "0.47", unit::kiloOhm, "7 10 3 3");
-    row("0.0022 МОм is 2.2 КОм", "0.0022", unit::megaOhm, "5 5 3 4");
-    row("0.000001 ГОм is 1 КОм", "0.000001", unit::gigaOhm, "4 3 3 4");
-    row("0.47 КОм in comma", "0,47", unit::kiloOhm, "7 10 3 3");
-    row("0.0009999999 КОм rounds to 1 Ом", "0.0009999999", unit::kiloOhm, "4 3 3 1");
+    row("0.47 КОм is 470 Ом", "0.47", Unit::kiloOhm, "yellow violet black black");
+    row("0.0022 МОм is 2.2 КОм", "0.0022", Unit::megaOhm, "red red black brown");
+    row("0.000001 ГОм is 1 КОм", "0.000001", Unit::gigaOhm, "brown black black brown");
+    row("0.47 КОм in comma", "0,47", Unit::kiloOhm, "yellow violet black black");
+    row("0.0009999999 КОм rounds to 1 Ом", "0.0009999999", Unit::kiloOhm,
+        "brown black black silver");
     // Nothing to show.
-    row("0.47 Ом is below every range", "0.47", unit::ohm, "");
-    row("0.0001 КОм is below 1 Ом", "0.0001", unit::kiloOhm, "");
-    row("zero", "0", unit::ohm, "");
-    row("empty field", "", unit::kiloOhm, "");
-    row("letters", "abc", unit::ohm, "");
-    row("negative", "-5", unit::ohm, "");
-    row("negative below one in КОм", "-0.47", unit::kiloOhm, "");
-    row("nan", "nan", unit::ohm, "");
-    row("infinity", "inf", unit::megaOhm, "");
-    row("huge", "1e308", unit::gigaOhm, "");
-    row("hexadecimal", "0x10", unit::ohm, "");
-    row("no unit", "4.7", unit::none, "");
-    row("unit past the list", "4.7", 5, "");
-    row("negative unit", "4.7", -1, "");
+    row("0.47 Ом is below every range", "0.47", Unit::ohm, "");
+    row("0.0001 КОм is below 1 Ом", "0.0001", Unit::kiloOhm, "");
+    row("zero", "0", Unit::ohm, "");
+    row("empty field", "", Unit::kiloOhm, "");
+    row("letters", "abc", Unit::ohm, "");
+    row("negative", "-5", Unit::ohm, "");
+    row("negative below one in КОм", "-0.47", Unit::kiloOhm, "");
+    row("nan", "nan", Unit::ohm, "");
+    row("infinity", "inf", Unit::megaOhm, "");
+    row("huge", "1e308", Unit::gigaOhm, "");
+    row("hexadecimal", "0x10", Unit::ohm, "");
+    row("no unit", "4.7", Unit::none, "");
 }
 
 void TestConversion::typedValueGivesItsBands()
 {
     QFETCH(QString, typed);
-    QFETCH(int, unit);
+    QFETCH(Unit, unit);
     QFETCH(QString, bands);
 
     const std::optional<ValueBands> result = bandsOfTypedValue(typed, unit);
     QCOMPARE(result ? described(*result) : QString(), bands);
+}
+
+void TestConversion::unitBoxIndexesAreUnits_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<std::optional<Unit>>("unit");
+
+    const std::optional<Unit> no;
+    QTest::newRow("the empty entry") << 0 << std::optional<Unit>(Unit::none);
+    QTest::newRow("Ом") << 1 << std::optional<Unit>(Unit::ohm);
+    QTest::newRow("КОм") << 2 << std::optional<Unit>(Unit::kiloOhm);
+    QTest::newRow("МОм") << 3 << std::optional<Unit>(Unit::megaOhm);
+    QTest::newRow("ГОм") << 4 << std::optional<Unit>(Unit::gigaOhm);
+    QTest::newRow("the index of an empty box") << -1 << no;
+    QTest::newRow("one past ГОм") << 5 << no;
+    QTest::newRow("smallest int") << INT_MIN << no;
+    QTest::newRow("largest int") << INT_MAX << no;
+}
+
+void TestConversion::unitBoxIndexesAreUnits()
+{
+    QFETCH(int, index);
+    QFETCH(std::optional<Unit>, unit);
+
+    QCOMPARE(unitAt(index), unit);
+    if (unit)
+        QCOMPARE(indexOf(*unit), index);
 }
 
 void TestConversion::numbersIgnoreTheLocale()
@@ -172,31 +231,31 @@ void TestConversion::numbersIgnoreTheLocale()
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     const QString written = numberText(4.7);
-    const std::optional<ValueBands> read = bandsOfTypedValue(QStringLiteral("4.7"), unit::ohm);
+    const std::optional<ValueBands> read = bandsOfTypedValue(QStringLiteral("4.7"), Unit::ohm);
     QLocale::setDefault(previous);
 
     QCOMPARE(written, QStringLiteral("4.7"));
     QVERIFY(read);
-    QCOMPARE(described(*read), QStringLiteral("7 10 3 1"));
+    QCOMPARE(described(*read), QStringLiteral("yellow violet black silver"));
 }
 
 void TestConversion::everyShownValueTypedBackGivesTheSameResistance()
 {
     QStringList failures;
     int shown = 0;
-    ValueBands bands{};
-    for (bands[0] = 0; bands[0] < 13; ++bands[0])
-        for (bands[1] = 0; bands[1] < 13; ++bands[1])
-            for (bands[2] = 0; bands[2] < 13; ++bands[2])
-                for (bands[3] = 0; bands[3] < 13; ++bands[3]) {
+    for (const band::Colour first : colours::all)
+        for (const band::Colour second : colours::all)
+            for (const band::Colour third : colours::all)
+                for (const band::Colour multiplier : colours::all) {
+                    const ValueBands bands{first, second, third, multiplier};
                     const std::vector<Reading> readings = readingsOfBands(bands);
                     if (readings.empty())
                         continue;
                     ++shown;
                     const Reading &last = readings.back();
                     const std::optional<ValueBands> typedBack
-                        = bandsOfTypedValue(numberText(last.number), last.unitIndex);
-                    const bool firstDigitIsNotZero = typedBack && (*typedBack)[0] > 3;
+                        = bandsOfTypedValue(numberText(last.number), last.unit);
+                    const bool firstDigitIsNotZero = typedBack && (*typedBack)[0] != black;
                     // 100 ohm shown as 0.1 КОм comes back as 100 Ом: the same resistance.
                     if (!firstDigitIsNotZero
                         || !qFuzzyCompare(ohms(readingsOfBands(*typedBack).back()), ohms(last)))

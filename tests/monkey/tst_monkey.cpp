@@ -5,7 +5,6 @@
 // run, RESISTOR_MONKEY_ACTIONS sets its length.
 #include "windowfixture.h"
 
-#include "bandtable.h"
 #include "conversion.h"
 
 #include <QAction>
@@ -28,9 +27,17 @@ constexpr int actionsBetweenPaints = 512;
 enum Box { band1, band2, band3, band4, band5, band6, bandCount, unitBox, toleranceBox, tcrBox };
 constexpr int boxCount = tcrBox + 1;
 constexpr int bandBoxCount = band6 + 1;
+constexpr int bandCountEntries = 4;
+constexpr int unitEntries = 5;
 constexpr std::array<int, boxCount> listSizes{
-    band::count, band::count, band::count,       band::count,      band::count,
-    band::count, 4,           unit::gigaOhm + 1, band::entryCount, band::entryCount};
+    band::colourCount, band::colourCount, band::colourCount, band::colourCount, band::colourCount,
+    band::colourCount, bandCountEntries,  unitEntries,       band::entryCount,  band::entryCount};
+
+// The shown indexes always lie in their lists: brokenLists() checks it.
+band::Colour colourAt(int index)
+{
+    return band::colourAt(index).value();
+}
 // The band count index from which band boxes 1 to 4, 5 and 6 can be used.
 constexpr std::array<int, bandBoxCount> firstCountEnabling{1, 1, 1, 1, 2, 3};
 
@@ -47,11 +54,12 @@ struct Shown
     }
     ValueBands valueBands() const
     {
-        return {index[band1], index[band2], index[band3], index[band4]};
+        return {colourAt(index[band1]), colourAt(index[band2]), colourAt(index[band3]),
+                colourAt(index[band4])};
     }
     void setValueBands(const ValueBands &bands)
     {
-        std::copy(bands.begin(), bands.end(), index.begin());
+        std::transform(bands.begin(), bands.end(), index.begin(), band::indexOf);
     }
 
     QString text() const
@@ -84,7 +92,7 @@ struct Shown
 void paintAsShown(Shown &shown, const Shown &before)
 {
     for (int box = 0; box < bandBoxCount; ++box) {
-        const auto swatch = band::swatch(shown.index[box]);
+        const auto swatch = band::swatch(colourAt(shown.index[box]));
         shown.paint[box] = swatch ? QColor(*swatch).rgb() : before.paint[box];
     }
 }
@@ -94,13 +102,13 @@ void showReadingOfBands(Shown &shown)
     const std::vector<Reading> readings = readingsOfBands(shown.valueBands());
     if (readings.empty())
         return;
-    shown.index[unitBox] = readings.back().unitIndex;
+    shown.index[unitBox] = indexOf(readings.back().unit);
     shown.value = numberText(readings.back().number);
 }
 
 void showBandsOfTypedValue(Shown &shown)
 {
-    if (const auto bands = bandsOfTypedValue(shown.value, shown.index[unitBox]))
+    if (const auto bands = bandsOfTypedValue(shown.value, unitAt(shown.index[unitBox]).value()))
         shown.setValueBands(*bands);
 }
 
@@ -124,20 +132,20 @@ Shown afterPick(const Shown &before, Box box, int index)
             showReadingOfBands(shown);
         break;
     case band5:
-        if (const auto tolerance = band::toleranceOfBand(index))
-            shown.index[toleranceBox] = *tolerance;
+        if (const auto entry = band::toleranceEntry(colourAt(index)))
+            shown.index[toleranceBox] = *entry;
         break;
     case band6:
-        if (const auto tcr = band::tcrOfBand(index))
-            shown.index[tcrBox] = *tcr;
+        if (const auto entry = band::tcrEntry(colourAt(index)))
+            shown.index[tcrBox] = *entry;
         break;
     case toleranceBox:
-        if (const auto bandIndex = band::bandOfTolerance(index))
-            shown.index[band5] = *bandIndex;
+        if (const auto colour = band::colourOfToleranceEntry(index))
+            shown.index[band5] = band::indexOf(*colour);
         break;
     case tcrBox:
-        if (const auto bandIndex = band::bandOfTcr(index))
-            shown.index[band6] = *bandIndex;
+        if (const auto colour = band::colourOfTcrEntry(index))
+            shown.index[band6] = band::indexOf(*colour);
         break;
     case unitBox:
         if (!counted)

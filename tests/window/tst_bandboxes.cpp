@@ -1,17 +1,14 @@
 // The band boxes: which of them the band count makes usable, the swatch
 // colours of their lists, and the colour each box takes on.
-#include "bandtable.h"
 #include "windowfixture.h"
 
 #include <QColor>
 #include <QPalette>
+#include <QTest>
+
+using namespace colours;
 
 namespace {
-
-QColor swatchOf(int index)
-{
-    return {*band::swatch(index)};
-}
 
 // The colours that a palette built from a swatch derives from it; the style
 // keeps its own highlight and placeholder colours.
@@ -91,18 +88,18 @@ void TestBandBoxes::fewerBandsKeepTheColoursOfTheBoxesTheyDisable()
 {
     WindowFixture form;
     form.bandCount()->setCurrentIndex(3);
-    form.bandBox(5)->setCurrentIndex(8);
-    form.bandBox(6)->setCurrentIndex(9);
+    form.setColourOfBand(5, green);
+    form.setColourOfBand(6, blue);
     const QPalette tolerancePalette = form.bandBox(5)->palette();
 
     form.bandCount()->setCurrentIndex(1);
-    QCOMPARE(form.bandBox(5)->currentIndex(), 8);
-    QCOMPARE(form.bandBox(6)->currentIndex(), 9);
+    QCOMPARE(form.colourOfBand(5), green);
+    QCOMPARE(form.colourOfBand(6), blue);
     QCOMPARE(paletteDifferences(form.bandBox(5)->palette(), tolerancePalette), QStringList());
-    QCOMPARE(form.bandBox(6)->palette().color(QPalette::Button), swatchOf(9));
+    QCOMPARE(form.bandBox(6)->palette().color(QPalette::Button), swatchOf(blue));
 
     form.bandCount()->setCurrentIndex(0);
-    QCOMPARE(form.bandBox(5)->currentIndex(), 8);
+    QCOMPARE(form.colourOfBand(5), green);
     QCOMPARE(paletteDifferences(form.bandBox(5)->palette(), tolerancePalette), QStringList());
 }
 
@@ -111,11 +108,11 @@ void TestBandBoxes::everyColourItemCarriesItsSwatch()
     WindowFixture form;
     for (int band = 1; band <= 6; ++band) {
         const QComboBox *box = form.bandBox(band);
-        QVERIFY2(!box->itemData(band::none, Qt::BackgroundRole).isValid(),
-                 qPrintable(box->objectName()));
-        for (int index = 1; index < band::count; ++index) {
-            QCOMPARE(box->itemData(index, Qt::BackgroundRole).value<QColor>(), swatchOf(index));
-            QCOMPARE(box->itemText(index), band::itemText(index));
+        QVERIFY2(!box->itemData(0, Qt::BackgroundRole).isValid(), qPrintable(box->objectName()));
+        for (int index = 1; index < band::colourCount; ++index) {
+            QCOMPARE(box->itemData(index, Qt::BackgroundRole).value<QColor>(),
+                     swatchOf(colours::all[index]));
+            QCOMPARE(box->itemText(index), bandItemTexts().at(index));
         }
     }
 }
@@ -123,24 +120,26 @@ void TestBandBoxes::everyColourItemCarriesItsSwatch()
 void TestBandBoxes::chosenColourPaintsTheBox_data()
 {
     QTest::addColumn<int>("band");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<band::Colour>("colour");
     for (int band = 1; band <= 6; ++band) {
-        for (int index = 1; index < band::count; ++index)
-            QTest::addRow("band %d %s", band, qPrintable(band::itemText(index))) << band << index;
+        for (const band::Colour colour : colours::all) {
+            if (colour != none)
+                QTest::addRow("band %d %s", band, band::nameOf(colour)) << band << colour;
+        }
     }
 }
 
 void TestBandBoxes::chosenColourPaintsTheBox()
 {
     QFETCH(int, band);
-    QFETCH(int, index);
+    QFETCH(band::Colour, colour);
 
     // No band count is chosen, so the box is disabled: it is painted all the same.
     WindowFixture form;
     QComboBox *box = form.bandBox(band);
     QVERIFY(!box->isEnabled());
-    box->setCurrentIndex(index);
-    QCOMPARE(paletteDifferences(box->palette(), QPalette(swatchOf(index))), QStringList());
+    form.setColourOfBand(band, colour);
+    QCOMPARE(paletteDifferences(box->palette(), QPalette(swatchOf(colour))), QStringList());
 }
 
 void TestBandBoxes::choosingNothingKeepsTheLastColour()
@@ -148,8 +147,8 @@ void TestBandBoxes::choosingNothingKeepsTheLastColour()
     WindowFixture form;
     form.bandCount()->setCurrentIndex(1);
     QComboBox *box = form.bandBox(2);
-    box->setCurrentIndex(3);
-    box->setCurrentIndex(band::none);
+    form.setColourOfBand(2, black);
+    form.setColourOfBand(2, none);
     QCOMPARE(box->palette().color(QPalette::Button), QColor(Qt::black));
     // A box in which no colour was ever chosen keeps the style's palette.
     QVERIFY(!form.bandBox(1)->testAttribute(Qt::WA_SetPalette));
@@ -163,7 +162,7 @@ void TestBandBoxes::disabledBoxesIgnoreTheKeyboard()
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     for (int band = 5; band <= 6; ++band) {
         QTest::keyClick(form.bandBox(band), Qt::Key_Down);
-        QCOMPARE(form.bandBox(band)->currentIndex(), band::none);
+        QCOMPARE(form.colourOfBand(band), none);
     }
 }
 
@@ -177,8 +176,8 @@ void TestBandBoxes::keyboardPickInAnEnabledBoxPaintsIt()
     QCOMPARE(form.bandCount()->currentIndex(), 3);
     QTest::keyClick(box, Qt::Key_Down);
     QTest::keyClick(box, Qt::Key_Down);
-    QCOMPARE(box->currentIndex(), 2);
-    QCOMPARE(box->palette().color(QPalette::Button), swatchOf(2));
+    QCOMPARE(form.colourOfBand(6), gold);
+    QCOMPARE(box->palette().color(QPalette::Button), swatchOf(gold));
 }
 
 QTEST_MAIN(TestBandBoxes)

@@ -44,13 +44,6 @@ QStringList entries(const QComboBox *box)
     return texts;
 }
 
-QStringList bandList()
-{
-    return QString::fromUtf8("Выберите Серебро Золото Черный Коричневый Красный Оранжевый Желтый "
-                             "Зеленый Голубой Фиолетовый Серый Белый")
-        .split(QLatin1Char(' '));
-}
-
 } // namespace
 
 class TestForm : public QObject
@@ -195,7 +188,7 @@ void TestForm::everyListHoldsItsEntries_data()
     row("comboBox_2", "band count", split("Выберите|4|5|6"));
     for (const char *name :
          {"comboBox_3", "comboBox_4", "comboBox_5", "comboBox_6", "comboBox_7", "comboBox_8"})
-        row(name, "band", bandList());
+        row(name, "band", bandItemTexts());
 }
 
 void TestForm::everyListHoldsItsEntries()

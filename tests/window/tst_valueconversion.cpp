@@ -1,12 +1,12 @@
 // The window's two directions: bands shown as a value with its unit, a typed
 // value shown as bands, and tolerance and TCR kept in step with bands 5 and 6.
-#include "bandtable.h"
-#include "conversion.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
+
+using namespace colours;
 
 namespace {
 
@@ -17,12 +17,7 @@ QString utf8(const char *text)
 
 constexpr int fourBands = 1;
 constexpr int sixBands = 3;
-const QList<int> untouchedBands{5, 5, 5, 5};
-
-QList<int> bandList(const ValueBands &bands)
-{
-    return {bands[0], bands[1], bands[2], bands[3]};
-}
+const QList<band::Colour> untouchedBands{red, red, red, red};
 
 } // namespace
 
@@ -52,30 +47,29 @@ private slots:
 
 void TestValueConversion::bandsShowTheirValue_data()
 {
-    QTest::addColumn<QList<int>>("bands");
+    QTest::addColumn<QList<band::Colour>>("bands");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("value");
 
-    auto row = [](const char *name, const QList<int> &bands, const char *unit, const char *value) {
-        QTest::newRow(name) << bands << utf8(unit) << utf8(value);
-    };
-    row("4.7 КОм", {7, 10, 3, 4}, "КОм", "4.7");
-    row("100 Ом", {4, 3, 3, 3}, "Ом", "100");
-    row("1 Ом", {4, 3, 3, 1}, "Ом", "1");
-    row("22 Ом", {5, 5, 3, 2}, "Ом", "22");
-    row("100 Ом as 0.1 КОм", {3, 4, 3, 4}, "КОм", "0.1");
-    row("1 МОм", {4, 3, 3, 7}, "МОм", "1");
-    row("999 ГОм", {12, 12, 12, 12}, "ГОм", "999");
-    row("0.1 Ом shows nothing", {3, 4, 3, 1}, "", "");
-    row("10 Ом with brown multiplier shows nothing", {3, 3, 4, 4}, "", "");
-    row("multiplier Выберите shows nothing", {7, 10, 3, 0}, "", "");
-    row("band 1 Выберите shows nothing", {0, 7, 10, 4}, "", "");
-    row("band 2 Выберите shows nothing", {7, 0, 10, 4}, "", "");
+    auto row = [](const char *name, const QList<band::Colour> &bands, const char *unit,
+                  const char *value) { QTest::newRow(name) << bands << utf8(unit) << utf8(value); };
+    row("4.7 КОм", {yellow, violet, black, brown}, "КОм", "4.7");
+    row("100 Ом", {brown, black, black, black}, "Ом", "100");
+    row("1 Ом", {brown, black, black, silver}, "Ом", "1");
+    row("22 Ом", {red, red, black, gold}, "Ом", "22");
+    row("100 Ом as 0.1 КОм", {black, brown, black, brown}, "КОм", "0.1");
+    row("1 МОм", {brown, black, black, yellow}, "МОм", "1");
+    row("999 ГОм", {white, white, white, white}, "ГОм", "999");
+    row("0.1 Ом shows nothing", {black, brown, black, silver}, "", "");
+    row("10 Ом with brown multiplier shows nothing", {black, black, brown, brown}, "", "");
+    row("multiplier Выберите shows nothing", {yellow, violet, black, none}, "", "");
+    row("band 1 Выберите shows nothing", {none, yellow, violet, brown}, "", "");
+    row("band 2 Выберите shows nothing", {yellow, none, violet, brown}, "", "");
 }
 
 void TestValueConversion::bandsShowTheirValue()
 {
-    QFETCH(QList<int>, bands);
+    QFETCH(QList<band::Colour>, bands);
     QFETCH(QString, unit);
     QFETCH(QString, value);
 
@@ -92,29 +86,29 @@ void TestValueConversion::largeValuesPassThroughTheSmallerUnits()
 {
     WindowFixture form;
     form.bandCount()->setCurrentIndex(fourBands);
-    form.setValueBands({4, 3, 3, 3});
+    form.setValueBands({brown, black, black, black});
     QSignalSpy units(form.unit(), qOverload<int>(&QComboBox::currentIndexChanged));
 
-    form.bandBox(4)->setCurrentIndex(10);
-    QCOMPARE(units.size(), 3);
-    QCOMPARE(units.at(0).at(0).toInt(), unit::kiloOhm);
-    QCOMPARE(units.at(1).at(0).toInt(), unit::megaOhm);
-    QCOMPARE(units.at(2).at(0).toInt(), unit::gigaOhm);
+    form.setColourOfBand(4, violet);
+    QStringList unitsShown;
+    for (const QList<QVariant> &change : units)
+        unitsShown << form.unit()->itemText(change.at(0).toInt());
+    QCOMPARE(unitsShown, (QStringList{utf8("КОм"), utf8("МОм"), utf8("ГОм")}));
     QCOMPARE(form.value()->text(), QStringLiteral("1"));
-    QCOMPARE(form.valueBands(), (QList<int>{4, 3, 3, 10}));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{brown, black, black, violet}));
 }
 
 void TestValueConversion::bandsWithoutValueLeaveTheLastOneShown()
 {
     WindowFixture form;
     form.bandCount()->setCurrentIndex(sixBands);
-    form.setValueBands({7, 10, 3, 4});
-    form.bandBox(1)->setCurrentIndex(band::none);
+    form.setValueBands({yellow, violet, black, brown});
+    form.setColourOfBand(1, none);
     QCOMPARE(form.value()->text(), QStringLiteral("4.7"));
     QCOMPARE(form.unit()->currentText(), utf8("КОм"));
     // Nor do the tolerance and TCR bands touch the value.
-    form.bandBox(5)->setCurrentIndex(2);
-    form.bandBox(6)->setCurrentIndex(4);
+    form.setColourOfBand(5, gold);
+    form.setColourOfBand(6, brown);
     QCOMPARE(form.value()->text(), QStringLiteral("4.7"));
     QCOMPARE(form.unit()->currentText(), utf8("КОм"));
 }
@@ -122,13 +116,13 @@ void TestValueConversion::bandsWithoutValueLeaveTheLastOneShown()
 void TestValueConversion::bandsShowNothingWithoutBandCount()
 {
     WindowFixture form;
-    form.setValueBands({7, 10, 3, 4});
+    form.setValueBands({yellow, violet, black, brown});
     QVERIFY(form.value()->text().isEmpty());
-    QCOMPARE(form.unit()->currentIndex(), unit::none);
+    QCOMPARE(form.unit()->currentText(), QString());
     // Choosing a band count does not compute the value either; the next pick does.
     form.bandCount()->setCurrentIndex(fourBands);
     QVERIFY(form.value()->text().isEmpty());
-    form.bandBox(3)->setCurrentIndex(4);
+    form.setColourOfBand(3, brown);
     QCOMPARE(form.value()->text(), QStringLiteral("4.71"));
 }
 
@@ -136,30 +130,30 @@ void TestValueConversion::typedValueSetsTheBands_data()
 {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QList<int>>("bands");
+    QTest::addColumn<QList<band::Colour>>("bands");
 
-    auto row = [](const char *unit, const char *typed, const QList<int> &bands) {
+    auto row = [](const char *unit, const char *typed, const QList<band::Colour> &bands) {
         QTest::addRow("%s %s", typed, unit) << utf8(unit) << utf8(typed) << bands;
     };
-    row("Ом", "4.7", {7, 10, 3, 1});
-    row("Ом", "4,7", {7, 10, 3, 1});
-    row("Ом", "10", {4, 3, 3, 2});
-    row("Ом", "999", {12, 12, 12, 3});
-    row("Ом", "4.759996", {7, 10, 9, 1});
-    row("Ом", "9.999996", {4, 3, 3, 2});
-    row("КОм", "470", {7, 10, 3, 6});
-    row("КОм", "9.9995", {12, 12, 12, 4});
-    row("КОм", "0.47", {7, 10, 3, 3});
-    row("МОм", "2.2", {5, 5, 3, 7});
-    row("МОм", "0.0022", {5, 5, 3, 4});
-    row("ГОм", "1", {4, 3, 3, 10});
+    row("Ом", "4.7", {yellow, violet, black, silver});
+    row("Ом", "4,7", {yellow, violet, black, silver});
+    row("Ом", "10", {brown, black, black, gold});
+    row("Ом", "999", {white, white, white, black});
+    row("Ом", "4.759996", {yellow, violet, blue, silver});
+    row("Ом", "9.999996", {brown, black, black, gold});
+    row("КОм", "470", {yellow, violet, black, orange});
+    row("КОм", "9.9995", {white, white, white, brown});
+    row("КОм", "0.47", {yellow, violet, black, black});
+    row("МОм", "2.2", {red, red, black, yellow});
+    row("МОм", "0.0022", {red, red, black, brown});
+    row("ГОм", "1", {brown, black, black, violet});
 }
 
 void TestValueConversion::typedValueSetsTheBands()
 {
     QFETCH(QString, unit);
     QFETCH(QString, typed);
-    QFETCH(QList<int>, bands);
+    QFETCH(QList<band::Colour>, bands);
 
     WindowFixture form;
     WindowFixture::pick(form.unit(), unit);
@@ -167,12 +161,11 @@ void TestValueConversion::typedValueSetsTheBands()
     QCOMPARE(form.valueBands(), bands);
     QCOMPARE(form.value()->text(), typed);
     QCOMPARE(form.unit()->currentText(), unit);
-    QCOMPARE(form.bandBox(5)->currentIndex(), band::none);
-    QCOMPARE(form.bandBox(6)->currentIndex(), band::none);
+    QCOMPARE(form.colourOfBand(5), none);
+    QCOMPARE(form.colourOfBand(6), none);
     // Set while disabled, and painted all the same.
     QVERIFY(!form.bandBox(1)->isEnabled());
-    QCOMPARE(form.bandBox(1)->palette().color(QPalette::Button),
-             QColor(*band::swatch(bands.at(0))));
+    QCOMPARE(form.bandBox(1)->palette().color(QPalette::Button), swatchOf(bands.at(0)));
 }
 
 void TestValueConversion::typingKeyByKeyFollowsEachCharacter()
@@ -180,33 +173,33 @@ void TestValueConversion::typingKeyByKeyFollowsEachCharacter()
     WindowFixture form;
     WindowFixture::pick(form.unit(), utf8("Ом"));
     form.type(QStringLiteral("4"));
-    QCOMPARE(form.valueBands(), (QList<int>{7, 3, 3, 1}));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, black, black, silver}));
     form.type(QStringLiteral("."));
-    QCOMPARE(form.valueBands(), (QList<int>{7, 3, 3, 1}));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, black, black, silver}));
     form.type(QStringLiteral("7"));
-    QCOMPARE(form.valueBands(), (QList<int>{7, 10, 3, 1}));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, violet, black, silver}));
     // Deleting is editing too: back to 4.
     QTest::keyClick(form.value(), Qt::Key_Backspace);
     QTest::keyClick(form.value(), Qt::Key_Backspace);
     QCOMPARE(form.value()->text(), QStringLiteral("4"));
-    QCOMPARE(form.valueBands(), (QList<int>{7, 3, 3, 1}));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, black, black, silver}));
     // An empty field is no value and leaves the bands.
     QTest::keyClick(form.value(), Qt::Key_Backspace);
-    QCOMPARE(form.valueBands(), (QList<int>{7, 3, 3, 1}));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, black, black, silver}));
 }
 
 void TestValueConversion::unitChosenAfterTypingSetsTheBands()
 {
     WindowFixture form;
     form.type(QStringLiteral("4.7"));
-    QCOMPARE(form.valueBands(), (QList<int>{0, 0, 0, 0}));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{none, none, none, none}));
     WindowFixture::pick(form.unit(), utf8("КОм"));
-    QCOMPARE(form.valueBands(), (QList<int>{7, 10, 3, 4}));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, violet, black, brown}));
     WindowFixture::pick(form.unit(), utf8("Ом"));
-    QCOMPARE(form.valueBands(), (QList<int>{7, 10, 3, 1}));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, violet, black, silver}));
     // The empty unit changes nothing.
-    form.unit()->setCurrentIndex(unit::none);
-    QCOMPARE(form.valueBands(), (QList<int>{7, 10, 3, 1}));
+    form.unit()->setCurrentIndex(0);
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, violet, black, silver}));
     QCOMPARE(form.value()->text(), QStringLiteral("4.7"));
 }
 
@@ -227,46 +220,62 @@ void TestValueConversion::typingWithBandCountChangesNothing()
     WindowFixture::pick(form.unit(), utf8("Ом"));
     form.type(QStringLiteral("4.7"));
     WindowFixture::pick(form.unit(), utf8("КОм"));
-    QCOMPARE(form.valueBands(), (QList<int>{0, 0, 0, 0}));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{none, none, none, none}));
     QCOMPARE(form.value()->text(), QStringLiteral("4.7"));
     // Back to no band count: the next edit sets the bands from the field.
     form.bandCount()->setCurrentIndex(0);
-    QCOMPARE(form.valueBands(), (QList<int>{0, 0, 0, 0}));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{none, none, none, none}));
     form.type(QStringLiteral("1"));
-    QCOMPARE(form.valueBands(), (QList<int>{7, 10, 4, 4}));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, violet, brown, brown}));
 }
 
 void TestValueConversion::bandFiveOrSixSelectsItsEntry_data()
 {
     QTest::addColumn<int>("bandBox");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<band::Colour>("colour");
+    QTest::addColumn<QString>("entry"); // empty: the entry shown before stays
 
-    for (int bandBox = 5; bandBox <= 6; ++bandBox) {
-        for (int index = 0; index < band::count; ++index)
-            QTest::addRow("band %d %s", bandBox, qPrintable(band::itemText(index)))
-                << bandBox << index;
-    }
+    const QList<QPair<band::Colour, const char *>> tolerances{{none, ""},
+                                                              {silver, "% - (+/-) 10"},
+                                                              {gold, "% - (+/-) 5"},
+                                                              {black, ""},
+                                                              {brown, "% - (+/-) 1"},
+                                                              {red, "% - (+/-) 2"},
+                                                              {orange, ""},
+                                                              {yellow, ""},
+                                                              {green, "% - (+/-) 0,5"},
+                                                              {blue, "% - (+/-) 0,25"},
+                                                              {violet, "% - (+/-) 0,1"},
+                                                              {grey, ""},
+                                                              {white, ""}};
+    const QList<QPair<band::Colour, const char *>> tcrs{
+        {none, ""},           {silver, ""},       {gold, ""},           {black, ""},
+        {brown, "ТКС - 100"}, {red, "ТКС - 50"},  {orange, "ТКС - 15"}, {yellow, "ТКС - 25"},
+        {green, ""},          {blue, "ТКС - 10"}, {violet, "ТКС - 5"},  {grey, ""},
+        {white, "ТКС - 1"}};
+    for (const auto &[colour, entry] : tolerances)
+        QTest::addRow("band 5 %s", band::nameOf(colour)) << 5 << colour << utf8(entry);
+    for (const auto &[colour, entry] : tcrs)
+        QTest::addRow("band 6 %s", band::nameOf(colour)) << 6 << colour << utf8(entry);
 }
 
 void TestValueConversion::bandFiveOrSixSelectsItsEntry()
 {
     QFETCH(int, bandBox);
-    QFETCH(int, index);
+    QFETCH(band::Colour, colour);
+    QFETCH(QString, entry);
 
     WindowFixture form;
     form.bandCount()->setCurrentIndex(sixBands);
-    QComboBox *box = form.bandBox(bandBox);
     QComboBox *entries = form.entriesOf(bandBox);
-    const auto entryOf = bandBox == 5 ? band::toleranceOfBand : band::tcrOfBand;
     // Brown has an entry in both lists, which a colour without one leaves shown.
-    const int brown = 4;
-    box->setCurrentIndex(brown);
-    const int brownEntry = entries->currentIndex();
-    QVERIFY(brownEntry != band::noEntry);
+    form.setColourOfBand(bandBox, brown);
+    const QString brownEntry = entries->currentText();
+    QVERIFY(!brownEntry.isEmpty());
 
-    box->setCurrentIndex(index);
-    QCOMPARE(entries->currentIndex(), entryOf(index).value_or(brownEntry));
-    QCOMPARE(box->currentIndex(), index);
+    form.setColourOfBand(bandBox, colour);
+    QCOMPARE(entries->currentText(), entry.isEmpty() ? brownEntry : entry);
+    QCOMPARE(form.colourOfBand(bandBox), colour);
     QCOMPARE(form.value()->text(), QString());
 }
 
@@ -274,14 +283,27 @@ void TestValueConversion::entrySetsBandFiveOrSix_data()
 {
     QTest::addColumn<int>("bandBox");
     QTest::addColumn<int>("bandCount");
-    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<band::Colour>("colour");
 
-    for (int bandBox = 5; bandBox <= 6; ++bandBox) {
-        for (int bandCount : {0, sixBands}) {
-            for (int entry = 0; entry < band::entryCount; ++entry)
-                QTest::addRow("band %d, band count %d, entry %d", bandBox, bandCount, entry)
-                    << bandBox << bandCount << entry;
-        }
+    const QList<QPair<const char *, band::Colour>> tolerances{{"", black},
+                                                              {"% - (+/-) 10", silver},
+                                                              {"% - (+/-) 5", gold},
+                                                              {"% - (+/-) 1", brown},
+                                                              {"% - (+/-) 2", red},
+                                                              {"% - (+/-) 0,5", green},
+                                                              {"% - (+/-) 0,25", blue},
+                                                              {"% - (+/-) 0,1", violet}};
+    const QList<QPair<const char *, band::Colour>> tcrs{
+        {"", black},          {"ТКС - 100", brown}, {"ТКС - 50", red},   {"ТКС - 15", orange},
+        {"ТКС - 25", yellow}, {"ТКС - 10", blue},   {"ТКС - 5", violet}, {"ТКС - 1", white}};
+    for (int bandCount : {0, sixBands}) {
+        for (const auto &[entry, colour] : tolerances)
+            QTest::addRow("band count %d, tolerance \"%s\"", bandCount, entry)
+                << 5 << bandCount << utf8(entry) << colour;
+        for (const auto &[entry, colour] : tcrs)
+            QTest::addRow("band count %d, TCR \"%s\"", bandCount, entry)
+                << 6 << bandCount << utf8(entry) << colour;
     }
 }
 
@@ -289,74 +311,87 @@ void TestValueConversion::entrySetsBandFiveOrSix()
 {
     QFETCH(int, bandBox);
     QFETCH(int, bandCount);
-    QFETCH(int, entry);
+    QFETCH(QString, entry);
+    QFETCH(band::Colour, colour);
 
     WindowFixture form;
     form.bandCount()->setCurrentIndex(bandCount);
-    QComboBox *box = form.bandBox(bandBox);
-    QComboBox *entries = form.entriesOf(bandBox);
-    const auto bandOf = bandBox == 5 ? band::bandOfTolerance : band::bandOfTcr;
-    // Black has no entry in either list, so no entry is selected for it.
-    const int black = 3;
-    box->setCurrentIndex(black);
+    // Black has no entry in either list, so the empty entry leaves it.
+    form.setColourOfBand(bandBox, black);
 
-    entries->setCurrentIndex(entry);
-    QCOMPARE(box->currentIndex(), bandOf(entry).value_or(black));
-    QCOMPARE(entries->currentIndex(), entry);
-    QCOMPARE(box->isEnabled(), bandCount == sixBands);
-    QCOMPARE(box->palette().color(QPalette::Button), QColor(*band::swatch(box->currentIndex())));
-    QCOMPARE(form.valueBands(), (QList<int>{0, 0, 0, 0}));
+    WindowFixture::pick(form.entriesOf(bandBox), entry);
+    QCOMPARE(form.colourOfBand(bandBox), colour);
+    QCOMPARE(form.entriesOf(bandBox)->currentText(), entry);
+    QCOMPARE(form.bandBox(bandBox)->isEnabled(), bandCount == sixBands);
+    QCOMPARE(form.bandBox(bandBox)->palette().color(QPalette::Button), swatchOf(colour));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{none, none, none, none}));
 }
 
 void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QList<band::Colour>>("bands");
 
-    const QList<QPair<const char *, QString>> texts{
-        {"long number", QStringLiteral("4.7") + QString(20000, QLatin1Char('0'))},
-        {"long digits", QString(20000, QLatin1Char('9'))},
-        {"long letters", QString(20000, QChar(0x0416))},
-        {"Arabic-Indic digits", utf8("٤٫٧")},
-        {"full-width digits", utf8("４．７")},
-        {"emoji", utf8("4.7🙂")},
-        {"nan", QStringLiteral("nan")},
-        {"inf", QStringLiteral("inf")},
-        {"minus inf", QStringLiteral("-inf")},
-        {"1e308", QStringLiteral("1e308")},
-        {"1e-308", QStringLiteral("1e-308")},
-        {"hexadecimal", QStringLiteral("0x10")},
-        {"whitespace only", QStringLiteral(" \t ")},
-        {"whitespace around", QStringLiteral("\t4.7 ")},
-        {"several commas", QStringLiteral("4,,7")},
-        {"minus zero", QStringLiteral("-0")},
-        {"unit typed in", utf8("4.7 КОм")},
+    // Only two texts are numbers, both 4.7; the rest leave the bands untouched.
+    struct Text
+    {
+        const char *name;
+        QString text;
+        bool isFourPointSeven;
     };
-    for (const auto &[name, text] : texts) {
-        for (int unit = unit::none; unit <= unit::gigaOhm; ++unit)
-            QTest::addRow("%s, unit %d", name, unit) << text << unit;
+    const QList<Text> texts{
+        {"long number", QStringLiteral("4.7") + QString(20000, QLatin1Char('0')), true},
+        {"long digits", QString(20000, QLatin1Char('9')), false},
+        {"long letters", QString(20000, QChar(0x0416)), false},
+        {"Arabic-Indic digits", utf8("٤٫٧"), false},
+        {"full-width digits", utf8("４．７"), false},
+        {"emoji", utf8("4.7🙂"), false},
+        {"nan", QStringLiteral("nan"), false},
+        {"inf", QStringLiteral("inf"), false},
+        {"minus inf", QStringLiteral("-inf"), false},
+        {"1e308", QStringLiteral("1e308"), false},
+        {"1e-308", QStringLiteral("1e-308"), false},
+        {"hexadecimal", QStringLiteral("0x10"), false},
+        {"whitespace only", QStringLiteral(" \t "), false},
+        {"whitespace around", QStringLiteral("\t4.7 "), true},
+        {"several commas", QStringLiteral("4,,7"), false},
+        {"minus zero", QStringLiteral("-0"), false},
+        {"unit typed in", utf8("4.7 КОм"), false},
+    };
+    const QList<QPair<const char *, QList<band::Colour>>> bandsOfFourPointSeven{
+        {"", untouchedBands},
+        {"Ом", {yellow, violet, black, silver}},
+        {"КОм", {yellow, violet, black, brown}},
+        {"МОм", {yellow, violet, black, yellow}},
+        {"ГОм", {yellow, violet, black, violet}},
+    };
+    for (const Text &text : texts) {
+        for (const auto &[unit, bands] : bandsOfFourPointSeven)
+            QTest::addRow("%s, unit %s", text.name, unit)
+                << text.text << utf8(unit) << (text.isFourPointSeven ? bands : untouchedBands);
     }
 }
 
 void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay()
 {
     QFETCH(QString, text);
-    QFETCH(int, unit);
+    QFETCH(QString, unit);
+    QFETCH(QList<band::Colour>, bands);
 
     WindowFixture form;
     form.setValueBands(untouchedBands);
-    form.bandBox(5)->setCurrentIndex(8);
-    form.unit()->setCurrentIndex(unit);
+    form.setColourOfBand(5, green);
+    WindowFixture::pick(form.unit(), unit);
     // Pasted in one piece, as one edit.
     QApplication::clipboard()->setText(text);
     QTest::keyClick(form.value(), Qt::Key_V, Qt::ControlModifier);
 
     QCOMPARE(form.value()->text(), text);
-    const std::optional<ValueBands> expected = bandsOfTypedValue(text, unit);
-    QCOMPARE(form.valueBands(), expected ? bandList(*expected) : untouchedBands);
-    QCOMPARE(form.unit()->currentIndex(), unit);
-    QCOMPARE(form.bandBox(5)->currentIndex(), 8);
-    QCOMPARE(form.tolerance()->currentIndex(), 5);
+    QCOMPARE(form.valueBands(), bands);
+    QCOMPARE(form.unit()->currentText(), unit);
+    QCOMPARE(form.colourOfBand(5), green);
+    QCOMPARE(form.tolerance()->currentText(), utf8("% - (+/-) 0,5"));
 }
 
 QTEST_MAIN(TestValueConversion)

@@ -1,0 +1,96 @@
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+
+QComboBox *WindowFixture::bandBox(int band) const
+{
+    static const std::array<const char *, 6> names{
+        {"comboBox_3", "comboBox_4", "comboBox_5", "comboBox_6", "comboBox_7", "comboBox_8"}};
+    return widget<QComboBox>(names.at(static_cast<std::size_t>(band - 1)));
+}
+
+band::Colour WindowFixture::colourOfBand(int band) const
+{
+    const QComboBox *box = bandBox(band);
+    const std::optional<band::Colour> colour = band::colourAt(box->currentIndex());
+    if (!colour)
+        qFatal("band box %d shows entry %d, no colour", band, box->currentIndex());
+    return *colour;
+}
+
+void WindowFixture::setColourOfBand(int band, band::Colour colour) const
+{
+    bandBox(band)->setCurrentIndex(band::indexOf(colour));
+}
+
+QList<band::Colour> WindowFixture::valueBands() const
+{
+    return {colourOfBand(1), colourOfBand(2), colourOfBand(3), colourOfBand(4)};
+}
+
+void WindowFixture::setValueBands(const QList<band::Colour> &bands) const
+{
+    for (int band = 1; band <= 4; ++band)
+        setColourOfBand(band, bands.at(band - 1));
+}
+
+void WindowFixture::pick(QComboBox *box, const QString &entry)
+{
+    const int index = box->findText(entry);
+    if (index < 0)
+        qFatal("%s has no entry %s", qPrintable(box->objectName()), qPrintable(entry));
+    box->setCurrentIndex(index);
+}
+
+void WindowFixture::type(const QString &text) const
+{
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, value(), Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+}
+
+void WindowFixture::eraseAll() const
+{
+    value()->selectAll();
+    QTest::keyClick(value(), Qt::Key_Backspace);
+}
+
+QStringList bandItemTexts()
+{
+    return QString::fromUtf8("Выберите Серебро Золото Черный Коричневый Красный Оранжевый Желтый "
+                             "Зеленый Голубой Фиолетовый Серый Белый")
+        .split(QLatin1Char(' '));
+}
+
+QColor swatchOf(band::Colour colour)
+{
+    using namespace colours;
+    static const QList<QPair<band::Colour, const char *>> swatches{
+        {silver, "#ccffff"}, {gold, "#ffcc00"},   {black, "#000000"},  {brown, "#800000"},
+        {red, "#ff0000"},    {orange, "#ff9900"}, {yellow, "#ffff00"}, {green, "#008000"},
+        {blue, "#0000ff"},   {violet, "#800080"}, {grey, "#cccccc"},   {white, "#ffffff"}};
+    for (const auto &[swatchColour, name] : swatches) {
+        if (swatchColour == colour)
+            return {QLatin1String(name)};
+    }
+    return {};
+}
+
+void onModalDialog(const std::function<void(QWidget *)> &check)
+{
+    // The application owns the timer, so that it is freed even if no dialog opens.
+    auto *poll = new QTimer(QCoreApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, check] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            check(dialog);
+            dialog->close();
+        }
+    });
+    poll->start(10);
+}

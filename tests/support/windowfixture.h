@@ -1,0 +1,60 @@
+// A real Resistor window, with its widgets found by object name and driven
+// the way a person drives them: picks in the boxes, keys in the value field.
+#pragma once
+
+#include "colournames.h"
+#include "resistor.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QList>
+#include <QTest>
+
+#include <functional>
+
+class WindowFixture
+{
+public:
+    template <typename T = QWidget> T *widget(const char *name) const
+    {
+        T *found = window.findChild<T *>(QString::fromLatin1(name));
+        if (found == nullptr)
+            qFatal("the window has no %s named %s", T::staticMetaObject.className(), name);
+        return found;
+    }
+
+    // Band boxes 1 to 6.
+    QComboBox *bandBox(int band) const;
+    QComboBox *bandCount() const { return widget<QComboBox>("comboBox_2"); }
+    QComboBox *unit() const { return widget<QComboBox>("comboBox"); }
+    QComboBox *tolerance() const { return widget<QComboBox>("comboBox_9"); }
+    QComboBox *tcr() const { return widget<QComboBox>("comboBox_10"); }
+    QLineEdit *value() const { return widget<QLineEdit>("lineEdit"); }
+    // The list that band box 5 or 6 stands for: the tolerances or the TCRs.
+    QComboBox *entriesOf(int band) const { return band == 5 ? tolerance() : tcr(); }
+
+    // The colour that band box 1 to 6 shows, and a pick of one.
+    band::Colour colourOfBand(int band) const;
+    void setColourOfBand(int band, band::Colour colour) const;
+    // Bands 1 to 4.
+    QList<band::Colour> valueBands() const;
+    void setValueBands(const QList<band::Colour> &bands) const;
+    static void pick(QComboBox *box, const QString &entry);
+
+    // Real key events, one per character, so that the field emits textEdited
+    // as it does for a person; QTest::keyClicks would lose non-Latin text.
+    void type(const QString &text) const;
+    void eraseAll() const;
+
+    Resistor window;
+};
+
+// The entries of every band box's list, "Выберите" first.
+QStringList bandItemTexts();
+// The swatch that a list item and a box face show for a colour; invalid for none.
+QColor swatchOf(band::Colour colour);
+
+// Runs check on the first modal dialog that opens, then dismisses it.
+void onModalDialog(const std::function<void(QWidget *)> &check);
