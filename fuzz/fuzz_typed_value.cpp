@@ -98,7 +98,7 @@ std::optional<double> typedNumber(const QString &typed)
 }
 
 // The marking of a typed value: rounded to six significant digits, then cut to
-// three; a value below 1 in a unit above ohm counts in the next smaller unit.
+// three.
 std::optional<Marking> expectedMarking(const QString &typed, int unit)
 {
     const std::optional<double> number = typedNumber(typed);
@@ -111,6 +111,12 @@ std::optional<Marking> expectedMarking(const QString &typed, int unit)
     const long sixDigits
         = std::strtol(rounded, nullptr, 10) * 100000 + std::strtol(rounded + 2, nullptr, 10);
     int exponent = static_cast<int>(std::strtol(rounded + 8, nullptr, 10));
+    // The decimal exponent says the unit: 0 to 2 in the unit itself, above in a
+    // larger one, below in a smaller one, as far as the units go.
+    while (unit < gigaOhmIndex && exponent > 2) {
+        exponent -= 3;
+        ++unit;
+    }
     while (unit > ohmIndex && exponent < 0) {
         exponent += 3;
         --unit;
@@ -156,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<ValueBands> bands = bandsOfTypedValue(text, *unit);
     const std::optional<Marking> expected = expectedMarking(text, unitIndex);
     require(bands.has_value() == expected.has_value(),
-            "bands exactly for a number of 1 ohm to below 1000 in a unit", input);
+            "bands exactly for a resistance of 1 ohm to below 1000 giga-ohm", input);
     if (bands)
         checkBands(*bands, *expected, input);
     return 0;

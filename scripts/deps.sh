@@ -2,12 +2,13 @@
 # Installs the Debian packages that the named needs call for, and only those
 # missing: "build" to build and run the calculator, "test" for its tests,
 # "ci" for the further builds that continuous integration makes, "bench" for
-# the speed measurements.
+# the speed measurements. "test" also makes sure the Russian system locale
+# exists, under which the conversions are tested once more.
 set -euo pipefail
 
 declare -A needs=(
     [build]="cmake ninja-build g++ qt6-base-dev"
-    [test]="xvfb xauth xdotool x11-utils desktop-file-utils"
+    [test]="xvfb xauth xdotool x11-utils desktop-file-utils locales"
     [ci]="qtbase5-dev clang libclang-rt-dev clang-format clang-tidy valgrind lintian appstream dpkg-dev file"
     [bench]="libxcb1-dev valgrind"
 )
@@ -27,11 +28,18 @@ for package in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
     [[ $status == installed ]] || missing+=("$package")
 done
-((${#missing[@]})) || exit 0
-
-echo "Installing Debian packages: ${missing[*]}"
 as_root=()
 ((EUID == 0)) || as_root=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if ((${#missing[@]})); then
+    echo "Installing Debian packages: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+test_locale=ru_RU.UTF-8
+if [[ " $* " == *" test "* ]] && ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
+    echo "Generating the $test_locale locale"
+    "${as_root[@]}" localedef -i ru_RU -c -f UTF-8 "$test_locale"
+fi

@@ -36,9 +36,10 @@ double roundedToSixDigits(double number)
     return numberText(number).toDouble();
 }
 
-Unit smallerUnit(Unit unit)
+// The unit a thousand times larger (step +1) or smaller (step -1).
+Unit nextUnit(Unit unit, int step)
 {
-    return static_cast<Unit>(indexOf(unit) - 1);
+    return static_cast<Unit>(indexOf(unit) + step);
 }
 
 // Ohm is 10^0, each larger unit a thousand times the one before.
@@ -96,10 +97,15 @@ std::optional<ValueBands> bandsOfTypedValue(const QString &typed, Unit unit)
     // Rounding first, as the number text rounds, keeps a value such as
     // 9.999996 out of a range that its text has already left.
     double number = roundedToSixDigits(parsedNumber(typed));
-    // 0.47 kilo-ohm is 470 ohm: such values are read in the next smaller unit.
+    // 4700 ohm is 4.7 kilo-ohm and 0.47 kilo-ohm is 470 ohm: a value outside 1
+    // to below 1000 is read in the next larger or smaller unit while there is one.
+    while (unit < Unit::gigaOhm && number >= 1000) {
+        number = roundedToSixDigits(number / 1000);
+        unit = nextUnit(unit, +1);
+    }
     while (unit > Unit::ohm && number > 0 && number < 1) {
         number = roundedToSixDigits(number * 1000);
-        unit = smallerUnit(unit);
+        unit = nextUnit(unit, -1);
     }
     // Also false for NaN.
     if (!(number >= 1 && number < 1000))

@@ -50,6 +50,17 @@ std::optional<band::Colour> colourOf(const QComboBox *bandBox)
     return band::colourAt(bandBox->currentIndex());
 }
 
+// Bands 1 to 4; an index outside the list reads as "Выберите", which gives no value.
+ValueBands valueBandsOf(const Ui::Resistor &form)
+{
+    ValueBands bands{};
+    const std::array<const QComboBox *, 4> boxes{form.comboBox_3, form.comboBox_4, form.comboBox_5,
+                                                 form.comboBox_6};
+    for (std::size_t position = 0; position < boxes.size(); ++position)
+        bands[position] = colourOf(boxes[position]).value_or(band::Colour::none);
+    return bands;
+}
+
 } // namespace
 
 Resistor::Resistor(QWidget *parent)
@@ -158,16 +169,14 @@ void Resistor::mark()
 {
     if (ui->comboBox_2->currentIndex() <= 0)
         return;
-    ValueBands bands{};
-    const std::array<const QComboBox *, 4> boxes{ui->comboBox_3, ui->comboBox_4, ui->comboBox_5,
-                                                 ui->comboBox_6};
-    for (std::size_t position = 0; position < boxes.size(); ++position) {
-        const std::optional<band::Colour> colour = colourOf(boxes[position]);
-        if (!colour)
-            return;
-        bands[position] = *colour;
+    const std::vector<Reading> readings = readingsOfBands(valueBandsOf(*ui));
+    // The screen never keeps a value that the bands no longer give.
+    if (readings.empty()) {
+        ui->comboBox->setCurrentIndex(indexOf(Unit::none));
+        ui->lineEdit->clear();
+        return;
     }
-    for (const Reading &reading : readingsOfBands(bands)) {
+    for (const Reading &reading : readings) {
         ui->comboBox->setCurrentIndex(indexOf(reading.unit));
         ui->lineEdit->setText(numberText(reading.number));
     }

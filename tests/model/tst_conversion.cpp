@@ -144,7 +144,6 @@ void TestConversion::typedValueGivesItsBands_data()
     row("10 Ом is the second range", "10", Unit::ohm, "brown black black gold");
     row("100 Ом is the third range", "100", Unit::ohm, "brown black black black");
     row("999 Ом", "999", Unit::ohm, "white white white black");
-    row("1000 Ом is no range", "1000", Unit::ohm, "");
     row("4.7 КОм", "4.7", Unit::kiloOhm, "yellow violet black brown");
     row("47 КОм", "47", Unit::kiloOhm, "yellow violet black red");
     row("470 КОм", "470", Unit::kiloOhm, "yellow violet black orange");
@@ -162,11 +161,22 @@ void TestConversion::typedValueGivesItsBands_data()
     row("decimal comma", "4,7", Unit::ohm, "yellow violet black silver");
     row("comma and point", "4,7.1", Unit::ohm, "");
     row("two commas", "1,2,3", Unit::ohm, "");
-    // Rounding to six digits decides the range.
+    // Rounding to six digits, not fewer, decides the range.
     row("9.999996 Ом rounds to 10", "9.999996", Unit::ohm, "brown black black gold");
+    row("9.999951 Ом stays below 10", "9.999951", Unit::ohm, "white white white silver");
     row("99.99999 КОм rounds to 100", "99.99999", Unit::kiloOhm, "brown black black orange");
-    row("999.9999 Ом rounds to 1000", "999.9999", Unit::ohm, "");
-    row("999.9999 ГОм rounds to 1000", "999.9999", Unit::gigaOhm, "");
+    row("999.9951 Ом stays below 1000", "999.9951", Unit::ohm, "white white white black");
+    row("999.9999 Ом rounds to 1000, which is 1 КОм", "999.9999", Unit::ohm,
+        "brown black black brown");
+    row("999.9999 ГОм rounds to 1000, beyond every range", "999.9999", Unit::gigaOhm, "");
+    // 1000 and more in a unit is the same resistance in the next larger one.
+    row("1000 Ом is 1 КОм", "1000", Unit::ohm, "brown black black brown");
+    row("4700 Ом is 4.7 КОм", "4700", Unit::ohm, "yellow violet black brown");
+    row("4700 МОм is 4.7 ГОм", "4700", Unit::megaOhm, "yellow violet black violet");
+    row("999999.5 Ом rounds to 1 МОм", "999999.5", Unit::ohm, "brown black black yellow");
+    row("4700000 КОм is 4.7 ГОм", "4700000", Unit::kiloOhm, "yellow violet black violet");
+    row("1000 ГОм is beyond every range", "1000", Unit::gigaOhm, "");
+    row("1e12 Ом is 1000 ГОм", "1e12", Unit::ohm, "");
     // Below 1 in a larger unit is the same resistance in the smaller one.
     row("0.47 КОм is 470 Ом", "0.47", Unit::kiloOhm, "yellow violet black black");
     row("0.0022 МОм is 2.2 КОм", "0.0022", Unit::megaOhm, "red red black brown");
@@ -174,6 +184,9 @@ void TestConversion::typedValueGivesItsBands_data()
     row("0.47 КОм in comma", "0,47", Unit::kiloOhm, "yellow violet black black");
     row("0.0009999999 КОм rounds to 1 Ом", "0.0009999999", Unit::kiloOhm,
         "brown black black silver");
+    // Each step down is rounded again: unrounded, 1e-7 * 1000 * 1000 * 1000 is
+    // 99.99999999999999.
+    row("0.0000001 ГОм is 100 Ом", "0.0000001", Unit::gigaOhm, "brown black black black");
     // Nothing to show.
     row("0.47 Ом is below every range", "0.47", Unit::ohm, "");
     row("0.0001 КОм is below 1 Ом", "0.0001", Unit::kiloOhm, "");

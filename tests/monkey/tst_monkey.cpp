@@ -100,8 +100,11 @@ void paintAsShown(Shown &shown, const Shown &before)
 void showReadingOfBands(Shown &shown)
 {
     const std::vector<Reading> readings = readingsOfBands(shown.valueBands());
-    if (readings.empty())
+    if (readings.empty()) {
+        shown.index[unitBox] = indexOf(Unit::none);
+        shown.value.clear();
         return;
+    }
     shown.index[unitBox] = indexOf(readings.back().unit);
     shown.value = numberText(readings.back().number);
 }
@@ -113,9 +116,9 @@ void showBandsOfTypedValue(Shown &shown)
 }
 
 // What a person's change of one box sets off: with a band count, colours of
-// bands 1 to 4 show their value; without one, a unit shows the bands of the
-// typed value; bands 5 and 6 and the tolerance and TCR boxes select each other.
-// Choosing the entry a box already shows sets off nothing.
+// bands 1 to 4 show their value, or an empty field and unit; without one, a unit shows the bands of
+// the typed value; bands 5 and 6 and the tolerance and TCR boxes select each other. Choosing the
+// entry a box already shows sets off nothing.
 Shown afterPick(const Shown &before, Box box, int index)
 {
     Shown shown = before;
@@ -540,5 +543,16 @@ void TestMonkey::everyGuaranteeHoldsThroughALongRandomRun()
           qPrintable(monkey.tallyText()));
 }
 
-QTEST_MAIN(TestMonkey)
+// Qt Test stops a test function after five minutes; a run is given a
+// millisecond for each action, ten times what one takes, and five minutes at least.
+int main(int argc, char *argv[])
+{
+    constexpr qint64 leastTimeout = qint64{5} * 60 * 1000;
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(std::max<qint64>(leastTimeout, actionsOfRun())));
+    QApplication application(argc, argv);
+    TestMonkey test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_monkey.moc"

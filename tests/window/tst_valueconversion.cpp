@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QSignalSpy>
 
 using namespace colours;
@@ -19,6 +20,28 @@ constexpr int fourBands = 1;
 constexpr int sixBands = 3;
 const QList<band::Colour> untouchedBands{red, red, red, red};
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool underAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
+// The process's resident memory as the kernel counts it; 0 where it cannot be read.
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
 } // namespace
 
 class TestValueConversion : public QObject
@@ -29,7 +52,9 @@ private slots:
     void bandsShowTheirValue_data();
     void bandsShowTheirValue();
     void largeValuesPassThroughTheSmallerUnits();
-    void bandsWithoutValueLeaveTheLastOneShown();
+    void bandsWithoutValueClearTheValue_data();
+    void bandsWithoutValueClearTheValue();
+    void toleranceAndTcrBandsLeaveTheValue();
     void bandsShowNothingWithoutBandCount();
     void typedValueSetsTheBands_data();
     void typedValueSetsTheBands();
@@ -43,6 +68,7 @@ private slots:
     void entrySetsBandFiveOrSix();
     void strangeTextChangesOnlyWhatTheRulesSay_data();
     void strangeTextChangesOnlyWhatTheRulesSay();
+    void repeatedPastesKeepMemoryFlat();
 };
 
 void TestValueConversion::bandsShowTheirValue_data()
@@ -98,15 +124,46 @@ void TestValueConversion::largeValuesPassThroughTheSmallerUnits()
     QCOMPARE(form.valueBands(), (QList<band::Colour>{brown, black, black, violet}));
 }
 
-void TestValueConversion::bandsWithoutValueLeaveTheLastOneShown()
+void TestValueConversion::bandsWithoutValueClearTheValue_data()
+{
+    QTest::addColumn<QList<band::Colour>>("shown");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<band::Colour>("colour");
+
+    const QList<band::Colour> twoHundredOhm{red, black, black, black};
+    QTest::newRow("band 1 black: all digits zero") << twoHundredOhm << 1 << black;
+    QTest::newRow("band 1 Выберите") << twoHundredOhm << 1 << none;
+    QTest::newRow("band 2 silver") << twoHundredOhm << 2 << silver;
+    QTest::newRow("band 3 gold") << twoHundredOhm << 3 << gold;
+    QTest::newRow("band 3 Выберите") << twoHundredOhm << 3 << none;
+    QTest::newRow("multiplier Выберите") << twoHundredOhm << 4 << none;
+    QTest::newRow("20 Ом to 0.2 Ом")
+        << QList<band::Colour>{black, red, black, black} << 4 << silver;
+    QTest::newRow("1 Ом to 10 Ом with the brown multiplier")
+        << QList<band::Colour>{black, black, brown, black} << 4 << brown;
+}
+
+void TestValueConversion::bandsWithoutValueClearTheValue()
+{
+    QFETCH(QList<band::Colour>, shown);
+    QFETCH(int, band);
+    QFETCH(band::Colour, colour);
+
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(fourBands);
+    form.setValueBands(shown);
+    QVERIFY(!form.value()->text().isEmpty());
+    form.setColourOfBand(band, colour);
+    QCOMPARE(form.value()->text(), QString());
+    QCOMPARE(form.unit()->currentText(), QString());
+    QCOMPARE(form.colourOfBand(band), colour);
+}
+
+void TestValueConversion::toleranceAndTcrBandsLeaveTheValue()
 {
     WindowFixture form;
     form.bandCount()->setCurrentIndex(sixBands);
     form.setValueBands({yellow, violet, black, brown});
-    form.setColourOfBand(1, none);
-    QCOMPARE(form.value()->text(), QStringLiteral("4.7"));
-    QCOMPARE(form.unit()->currentText(), utf8("КОм"));
-    // Nor do the tolerance and TCR bands touch the value.
     form.setColourOfBand(5, gold);
     form.setColourOfBand(6, brown);
     QCOMPARE(form.value()->text(), QStringLiteral("4.7"));
@@ -147,6 +204,12 @@ void TestValueConversion::typedValueSetsTheBands_data()
     row("МОм", "2.2", {red, red, black, yellow});
     row("МОм", "0.0022", {red, red, black, brown});
     row("ГОм", "1", {brown, black, black, violet});
+    row("Ом", "9.999951", {white, white, white, silver});
+    row("Ом", "1000", {brown, black, black, brown});
+    row("Ом", "4700", {yellow, violet, black, brown});
+    row("Ом", "999.9999", {brown, black, black, brown});
+    row("МОм", "4700", {yellow, violet, black, violet});
+    row("ГОм", "0.0000001", {brown, black, black, black});
 }
 
 void TestValueConversion::typedValueSetsTheBands()
@@ -387,11 +450,36 @@ void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay()
     QApplication::clipboard()->setText(text);
     QTest::keyClick(form.value(), Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(form.value()->text(), text);
+    // The field takes 32 characters, more than any resistance needs.
+    QCOMPARE(form.value()->text(), text.left(32));
     QCOMPARE(form.valueBands(), bands);
     QCOMPARE(form.unit()->currentText(), unit);
     QCOMPARE(form.colourOfBand(5), green);
     QCOMPARE(form.tolerance()->currentText(), utf8("% - (+/-) 0,5"));
+}
+
+// Each paste into the field is kept in its undo history; cut to the field's
+// length, a long paste costs no more than a short one.
+void TestValueConversion::repeatedPastesKeepMemoryFlat()
+{
+    if (underAddressSanitizer)
+        QSKIP("AddressSanitizer keeps freed memory in quarantine, so resident memory grows");
+    WindowFixture form;
+    QApplication::clipboard()->setText(QString(40000, QLatin1Char('7')));
+    const auto pasteOver = [&form](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            QTest::keyClick(form.value(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(form.value(), Qt::Key_V, Qt::ControlModifier);
+        }
+    };
+    pasteOver(20);
+    const qint64 after20 = residentKiB();
+    pasteOver(300);
+    const qint64 after320 = residentKiB();
+    qInfo("resident memory after 20 pastes %lld KiB, after 320 %lld KiB", after20, after320);
+    QVERIFY(after20 > 0);
+    QVERIFY2(after320 - after20 < qint64{16} * 1024,
+             qPrintable(QStringLiteral("grew by %1 KiB").arg(after320 - after20)));
 }
 
 QTEST_MAIN(TestValueConversion)
