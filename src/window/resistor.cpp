@@ -3,8 +3,11 @@
 
 #include "bandtable.h"
 #include "conversion.h"
+#include "readablestyle.h"
 
+#include <QAbstractItemView>
 #include <QColor>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPalette>
 
@@ -27,20 +30,39 @@ constexpr int fiveBands = 2;
 constexpr int sixBands = 3;
 
 // A palette made from one colour derives every role of every colour group from
-// it, which costs more than all the rest of a pick; so each swatch's palette is
-// made once, at the first pick, and shared from then on.
+// it, and finding its text colours draws the face three times, which costs
+// more than all the rest of a pick; so each swatch's palette is made once, at
+// the first pick of its colour, and shared from then on.
 const QPalette *swatchPalette(band::Colour colour)
 {
-    static const auto palettes = [] {
-        std::array<std::optional<QPalette>, band::colourCount> made;
-        for (int index = 0; index < band::colourCount; ++index) {
-            if (const auto swatch = band::swatch(band::colourAt(index).value()))
-                made[index] = QPalette(QColor(*swatch));
-        }
-        return made;
-    }();
-    const std::optional<QPalette> &palette = palettes[band::indexOf(colour)];
-    return palette ? &*palette : nullptr;
+    static std::array<std::optional<QPalette>, band::colourCount> palettes;
+    const std::optional<QLatin1String> swatch = band::swatch(colour);
+    if (!swatch)
+        return nullptr;
+    std::optional<QPalette> &palette = palettes[band::indexOf(colour)];
+    if (!palette)
+        palette = ReadableStyle::instance()->boxPalette(QColor(*swatch));
+    return &*palette;
+}
+
+// The hint is disabled, so that it takes no focus, but it is read all the same.
+void makeReadableThoughDisabled(QWidget *hint)
+{
+    QPalette palette = hint->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::Text));
+    hint->setPalette(palette);
+}
+
+// The entry chosen in a list is drawn on the desktop's highlight colour, whose
+// own text colour may be too faint on it.
+void makeHighlightReadable(QWidget *list)
+{
+    QPalette palette = list->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::HighlightedText,
+                         readableTextOn(palette.color(group, QPalette::Highlight)));
+    list->setPalette(palette);
 }
 
 // The one place where a band box's position becomes a colour; an index that
@@ -83,6 +105,17 @@ Resistor::Resistor(QWidget *parent)
     for (QComboBox *bandBox : {ui->comboBox_3, ui->comboBox_4, ui->comboBox_5, ui->comboBox_6,
                                ui->comboBox_7, ui->comboBox_8})
         bandBox->setEnabled(false);
+    for (QWidget *fixedWidth : std::initializer_list<QWidget *>{
+             ui->comboBox_3, ui->comboBox_4, ui->comboBox_5, ui->comboBox_6, ui->comboBox_7,
+             ui->comboBox_8, ui->comboBox, ui->comboBox_2, ui->comboBox_9, ui->comboBox_10,
+             ui->label, ui->label_2})
+        fixedWidth->setStyle(ReadableStyle::instance());
+    keepReadable();
+    // The desktop's keys to quit, and Ctrl+Q where it names none.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty())
+        quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    ui->action->setShortcuts(quitKeys);
 
     connect(ui->comboBox_3, indexChanged, this, &Resistor::mark);
     connect(ui->comboBox_4, indexChanged, this, &Resistor::mark);
@@ -101,11 +134,31 @@ Resistor::Resistor(QWidget *parent)
 // Ui::Resistor is complete only here.
 Resistor::~Resistor() = default;
 
+void Resistor::changeEvent(QEvent *event)
+{
+    // A new desktop palette brings new colours to read against.
+    if (event->type() == QEvent::PaletteChange)
+        keepReadable();
+    QMainWindow::changeEvent(event);
+}
+
+void Resistor::keepReadable()
+{
+    makeReadableThoughDisabled(ui->textEdit);
+    for (QComboBox *box :
+         {ui->comboBox_3, ui->comboBox_4, ui->comboBox_5, ui->comboBox_6, ui->comboBox_7,
+          ui->comboBox_8, ui->comboBox, ui->comboBox_2, ui->comboBox_9, ui->comboBox_10})
+        makeHighlightReadable(box->view());
+}
+
 void Resistor::colourItems(QComboBox *bandBox)
 {
     for (int index = 0; index < band::colourCount; ++index) {
-        if (const auto swatch = band::swatch(band::colourAt(index).value()))
-            bandBox->setItemData(index, QColor(*swatch), Qt::BackgroundRole);
+        if (const auto swatch = band::swatch(band::colourAt(index).value())) {
+            const QColor background(*swatch);
+            bandBox->setItemData(index, background, Qt::BackgroundRole);
+            bandBox->setItemData(index, readableTextOn(background), Qt::ForegroundRole);
+        }
     }
 }
 

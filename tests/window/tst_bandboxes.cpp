@@ -11,13 +11,14 @@ using namespace colours;
 namespace {
 
 // The colours that a palette built from a swatch derives from it; the style
-// keeps its own highlight and placeholder colours.
+// keeps its own highlight and placeholder colours, and the button text is
+// chosen against the face as drawn (its contrast is measured on screen).
 QStringList paletteDifferences(const QPalette &shown, const QPalette &expected)
 {
     static const QList<QPalette::ColorRole> derived{
-        QPalette::Button, QPalette::Light,      QPalette::Midlight, QPalette::Dark,
-        QPalette::Mid,    QPalette::Window,     QPalette::Base,     QPalette::ButtonText,
-        QPalette::Text,   QPalette::WindowText, QPalette::Shadow};
+        QPalette::Button,     QPalette::Light,  QPalette::Midlight, QPalette::Dark,
+        QPalette::Mid,        QPalette::Window, QPalette::Base,     QPalette::Text,
+        QPalette::WindowText, QPalette::Shadow};
     QStringList differences;
     for (const QPalette::ColorGroup group :
          {QPalette::Active, QPalette::Disabled, QPalette::Inactive}) {

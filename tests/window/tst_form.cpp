@@ -143,8 +143,9 @@ void TestForm::captions_data()
     row("groupBox_2", "Маркировка");
     row("label_2", "Количество полос:");
     row("groupBox_3", "Хмм =)");
-    row("menu", "Файл");
-    row("menu_2", "Справка");
+    // The marker of a mnemonic, Alt+Ф and Alt+С, shows as an underline, not as text.
+    row("menu", "&Файл");
+    row("menu_2", "&Справка");
 }
 
 void TestForm::captions()

@@ -1,0 +1,488 @@
+// What a person can read and reach, measured on what the window paints: every
+// band name on its box and in its list, the hint and the keyboard focus stand
+// out by WCAG 2's contrast ratios; no text is silently cut at the desktop's
+// 9 and 11 pt fonts; the menus open from the keyboard.
+#include "windowfixture.h"
+
+#include <QAbstractItemView>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEngine>
+#include <QStyleOptionComboBox>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+using namespace colours;
+
+namespace {
+
+constexpr double textContrast = 4.5;  // WCAG 2 1.4.3, text
+constexpr double focusContrast = 3.0; // WCAG 2.2 2.4.13, focus appearance
+constexpr int fourBands = 1;
+
+double luminance(QRgb pixel)
+{
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel))
+        + 0.0722 * linear(qBlue(pixel));
+}
+
+double contrast(QRgb one, QRgb other)
+{
+    const auto [darker, lighter] = std::minmax(luminance(one), luminance(other));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// How far the text in area stands out: the contrast between its strongest
+// glyph pixel and the background of its row, the colour that most of the row has.
+double textContrastIn(const QImage &image, const QRect &area)
+{
+    double strongest = 1;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        std::map<QRgb, int> counts;
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+        const QRgb background = std::max_element(counts.begin(), counts.end(),
+                                                 [](const auto &one, const auto &other) {
+                                                     return one.second < other.second;
+                                                 })
+                                    ->first;
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            strongest = std::max(strongest, contrast(image.pixel(x, y), background));
+    }
+    return strongest;
+}
+
+QImage grabbed(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Where a box writes its entry.
+QRect textAreaOf(const QComboBox *box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    option.frame = true;
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                        box);
+}
+
+QPalette darkDesktop()
+{
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x7f, 0x7f, 0x7f));
+    return dark;
+}
+
+// Sets the desktop's palette or font for as long as it lives.
+class Desktop
+{
+public:
+    Desktop(bool dark, int pointSize)
+        : palette(QApplication::palette())
+        , font(QApplication::font())
+    {
+        if (dark)
+            QApplication::setPalette(darkDesktop());
+        QFont desktopFont(QStringLiteral("Sans Serif"));
+        desktopFont.setPointSize(pointSize);
+        QApplication::setFont(desktopFont);
+    }
+    ~Desktop()
+    {
+        QApplication::setPalette(palette);
+        QApplication::setFont(font);
+    }
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
+
+private:
+    QPalette palette;
+    QFont font;
+};
+
+// A paint device that keeps the texts painted on it, with their fonts, and
+// paints nothing: it tells what a widget writes, character for character.
+class TextRecorder : public QPaintDevice
+{
+public:
+    struct Text
+    {
+        QString text;
+        double width;
+    };
+
+    explicit TextRecorder(const QWidget *like)
+        : like(like)
+    {
+    }
+    QPaintEngine *paintEngine() const override { return &engine; }
+    std::vector<Text> texts() const { return engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return like->width();
+        case PdmHeight:
+            return like->height();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return like->logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return like->logicalDpiY();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine()
+            : QPaintEngine(AllFeatures)
+        {
+        }
+        bool begin(QPaintDevice * /*device*/) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState & /*state*/) override { }
+        void drawPixmap(const QRectF & /*target*/, const QPixmap & /*pixmap*/,
+                        const QRectF & /*source*/) override
+        {
+        }
+        void drawPolygon(const QPointF * /*points*/, int /*count*/,
+                         PolygonDrawMode /*mode*/) override
+        {
+        }
+        void drawTextItem(const QPointF & /*position*/, const QTextItem &item) override
+        {
+            texts.push_back({item.text(), item.width()});
+        }
+        Type type() const override { return User; }
+
+        std::vector<Text> texts;
+    };
+
+    const QWidget *like;
+    mutable Engine engine;
+};
+
+std::vector<TextRecorder::Text> textsPaintedBy(QWidget *widget)
+{
+    TextRecorder recorder(widget);
+    widget->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+    return recorder.texts();
+}
+
+// Empty when text is shown whole within width, or shortened with an ellipsis
+// that keeps the start of a name and the number at the end of an entry.
+QString cutOf(const QString &text, const TextRecorder::Text &shown, double width)
+{
+    if (shown.width > width + 0.5)
+        return QStringLiteral("\"%1\" is %2 px wide in %3 px")
+            .arg(shown.text)
+            .arg(shown.width)
+            .arg(width);
+    if (shown.text == text)
+        return {};
+    const QChar ellipsis(0x2026);
+    const auto at = shown.text.indexOf(ellipsis);
+    if (at < 0)
+        return QStringLiteral("\"%1\" shows as \"%2\", without an ellipsis").arg(text, shown.text);
+    const bool endsInNumber = text.back().isDigit();
+    const QString number = text.section(QLatin1Char(' '), -1);
+    const bool keepsMeaning = endsInNumber
+        ? at == 0 && text.endsWith(shown.text.mid(1)) && shown.text.endsWith(number)
+        : at == shown.text.size() - 1 && at > 0 && text.startsWith(shown.text.left(at));
+    return keepsMeaning ? QString()
+                        : QStringLiteral("\"%1\" shows as \"%2\"").arg(text, shown.text);
+}
+
+} // namespace
+
+class TestReadability : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bandNameStandsOutOnItsBox_data();
+    void bandNameStandsOutOnItsBox();
+    void everyListItemStandsOut_data();
+    void everyListItemStandsOut();
+    void hintStandsOut_data();
+    void hintStandsOut();
+    void focusStandsOutOnEveryColour_data();
+    void focusStandsOutOnEveryColour();
+    void noTextIsSilentlyCut_data();
+    void noTextIsSilentlyCut();
+    void listsShowEntriesWhole();
+    void menusOpenFromTheKeyboard_data();
+    void menusOpenFromTheKeyboard();
+    void quitKeyCloses();
+};
+
+void TestReadability::bandNameStandsOutOnItsBox_data()
+{
+    QTest::addColumn<int>("band");
+    QTest::addColumn<band::Colour>("colour");
+    QTest::addColumn<bool>("enabled");
+    for (int band = 1; band <= 6; ++band) {
+        for (const band::Colour colour : colours::all) {
+            if (colour == none)
+                continue;
+            for (const bool enabled : {true, false})
+                QTest::addRow("band %d %s %s", band, band::nameOf(colour),
+                              enabled ? "enabled" : "disabled")
+                    << band << colour << enabled;
+        }
+    }
+}
+
+void TestReadability::bandNameStandsOutOnItsBox()
+{
+    QFETCH(int, band);
+    QFETCH(band::Colour, colour);
+    QFETCH(bool, enabled);
+
+    WindowFixture form;
+    // Six bands enable every box; without a band count, in the value-to-colours
+    // direction, the disabled boxes are the answer.
+    form.bandCount()->setCurrentIndex(enabled ? 3 : 0);
+    form.setColourOfBand(band, colour);
+    QComboBox *box = form.bandBox(band);
+    QCOMPARE(box->isEnabled(), enabled);
+    const double measured = textContrastIn(grabbed(box), textAreaOf(box));
+    QVERIFY2(measured >= textContrast, qPrintable(QStringLiteral("%1:1").arg(measured)));
+}
+
+void TestReadability::everyListItemStandsOut_data()
+{
+    QTest::addColumn<band::Colour>("current");
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : {false, true}) {
+        for (const band::Colour colour : colours::all)
+            QTest::addRow("%s desktop, box %s", dark ? "dark" : "light", band::nameOf(colour))
+                << colour << dark;
+    }
+}
+
+void TestReadability::everyListItemStandsOut()
+{
+    QFETCH(band::Colour, current);
+    QFETCH(bool, dark);
+
+    const Desktop desktop(dark, 9);
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(fourBands);
+    // A box that shows a colour lends its palette to its list.
+    form.setColourOfBand(1, current);
+    QComboBox *box = form.bandBox(1);
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    const QImage shown = grabbed(list->viewport());
+    QStringList faint;
+    for (int row = 0; row < box->count(); ++row) {
+        const double measured
+            = textContrastIn(shown, list->visualRect(list->model()->index(row, 0)));
+        if (measured < textContrast)
+            faint << QStringLiteral("%1 %2:1").arg(box->itemText(row)).arg(measured);
+    }
+    box->hidePopup();
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+}
+
+void TestReadability::hintStandsOut_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+void TestReadability::hintStandsOut()
+{
+    QFETCH(bool, dark);
+
+    const Desktop desktop(dark, 9);
+    WindowFixture form;
+    auto *hint = form.widget<QTextEdit>("textEdit");
+    QVERIFY(!hint->isEnabled());
+    const double measured = textContrastIn(grabbed(hint->viewport()), hint->viewport()->rect());
+    QVERIFY2(measured >= textContrast, qPrintable(QStringLiteral("%1:1").arg(measured)));
+}
+
+void TestReadability::focusStandsOutOnEveryColour_data()
+{
+    QTest::addColumn<band::Colour>("colour");
+    // none: a box that never showed a colour, in the desktop's own palette.
+    for (const band::Colour colour : colours::all)
+        QTest::newRow(band::nameOf(colour)) << colour;
+}
+
+void TestReadability::focusStandsOutOnEveryColour()
+{
+    QFETCH(band::Colour, colour);
+
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(fourBands);
+    form.setColourOfBand(2, colour);
+    QComboBox *box = form.bandBox(2);
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    // The Tab key brings the focus from the control before the box.
+    QWidget *before = box->previousInFocusChain();
+    while ((before->focusPolicy() & Qt::TabFocus) == 0 || !before->isEnabled())
+        before = before->previousInFocusChain();
+    before->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = grabbed(box);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(box->hasFocus());
+    const QImage focused = grabbed(box);
+
+    double strongest = 1;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x)
+            strongest = std::max(strongest, contrast(focused.pixel(x, y), unfocused.pixel(x, y)));
+    }
+    QVERIFY2(strongest >= focusContrast, qPrintable(QStringLiteral("%1:1").arg(strongest)));
+}
+
+void TestReadability::noTextIsSilentlyCut_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QString>("name");
+    const QStringList names{QStringLiteral("comboBox_3"), QStringLiteral("comboBox_7"),
+                            QStringLiteral("comboBox_2"), QStringLiteral("comboBox"),
+                            QStringLiteral("comboBox_9"), QStringLiteral("comboBox_10"),
+                            QStringLiteral("label"),      QStringLiteral("label_2")};
+    for (const int pointSize : {9, 11}) {
+        for (const QString &name : names)
+            QTest::addRow("%d pt %s", pointSize, qPrintable(name)) << pointSize << name;
+    }
+}
+
+// Every entry of a box is shown in it in turn, and every label as it is.
+void TestReadability::noTextIsSilentlyCut()
+{
+    QFETCH(int, pointSize);
+    QFETCH(QString, name);
+
+    const Desktop desktop(false, pointSize);
+    WindowFixture form;
+    QWidget *widget = form.widget(name.toLatin1().constData());
+    auto *box = qobject_cast<QComboBox *>(widget);
+    QStringList cuts;
+    const int entries = box != nullptr ? box->count() : 1;
+    for (int entry = 0; entry < entries; ++entry) {
+        QString text;
+        double width = widget->contentsRect().width();
+        if (box != nullptr) {
+            box->setCurrentIndex(entry);
+            text = box->currentText();
+            // The style draws the entry one pixel in from each side of its area.
+            width = textAreaOf(box).width() - 2;
+        } else {
+            text = qobject_cast<QLabel *>(widget)->text();
+        }
+        if (text.isEmpty())
+            continue;
+        const std::vector<TextRecorder::Text> painted = textsPaintedBy(widget);
+        if (painted.size() != 1)
+            cuts << QStringLiteral("\"%1\" painted as %2 texts").arg(text).arg(painted.size());
+        else if (const QString cut = cutOf(text, painted.front(), width); !cut.isEmpty())
+            cuts << cut;
+    }
+    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
+}
+
+void TestReadability::listsShowEntriesWhole()
+{
+    const Desktop desktop(false, 11);
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(3);
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    for (const char *name : {"comboBox_3", "comboBox_9", "comboBox_10"}) {
+        auto *box = form.widget<QComboBox>(name);
+        box->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+        QStringList painted;
+        for (const TextRecorder::Text &text : textsPaintedBy(box->view()->viewport()))
+            painted << text.text;
+        QStringList entries;
+        for (int entry = 0; entry < box->count(); ++entry) {
+            if (!box->itemText(entry).isEmpty())
+                entries << box->itemText(entry);
+        }
+        box->hidePopup();
+        QCOMPARE(painted, entries);
+    }
+}
+
+void TestReadability::menusOpenFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Alt+Ф opens Файл") << QString::fromUtf8("Ф") << QStringLiteral("menu");
+    QTest::newRow("Alt+С opens Справка") << QString::fromUtf8("С") << QStringLiteral("menu_2");
+}
+
+// Pressed while a band box has the focus, where a letter also picks a colour.
+void TestReadability::menusOpenFromTheKeyboard()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, menu);
+
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(fourBands);
+    form.setColourOfBand(1, brown);
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    form.bandBox(1)->setFocus(Qt::TabFocusReason);
+    QTest::sendKeyEvent(QTest::Click, form.bandBox(1), Qt::Key(key.at(0).unicode()), key.toLower(),
+                        Qt::AltModifier);
+    auto *opened = form.widget<QMenu>(menu.toLatin1().constData());
+    QTRY_VERIFY(opened->isVisible());
+    QCOMPARE(form.colourOfBand(1), brown);
+    opened->close();
+}
+
+void TestReadability::quitKeyCloses()
+{
+    WindowFixture form;
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    form.value()->setFocus();
+    QTest::keyClick(form.value(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form.window.isVisible());
+}
+
+QTEST_MAIN(TestReadability)
+#include "tst_readability.moc"
