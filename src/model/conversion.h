@@ -30,7 +30,7 @@ struct Reading
 // The readings that the bands give, in the order in which the window writes
 // them: a marking of a megohm or more first passes through the smaller units,
 // and the last reading is what stays on screen. Empty when the bands give no
-// value, which leaves the window as it was.
+// value, and the window then shows none.
 std::vector<Reading> readingsOfBands(const ValueBands &bands);
 
 // Numbers written into the value field: six significant digits, a full stop.
