@@ -3,11 +3,9 @@
 
 #include "bandtable.h"
 #include "conversion.h"
-#include "readablestyle.h"
+#include "readability.h"
 
-#include <QAbstractItemView>
 #include <QColor>
-#include <QEvent>
 #include <QMessageBox>
 #include <QPalette>
 
@@ -33,7 +31,7 @@ constexpr int sixBands = 3;
 // it, and finding its text colours draws the face three times, which costs
 // more than all the rest of a pick; so each swatch's palette is made once, at
 // the first pick of its colour, and shared from then on.
-const QPalette *swatchPalette(band::Colour colour)
+const QPalette *swatchPalette(band::Colour colour, const QSize &boxSize)
 {
     static std::array<std::optional<QPalette>, band::colourCount> palettes;
     const std::optional<QLatin1String> swatch = band::swatch(colour);
@@ -41,28 +39,15 @@ const QPalette *swatchPalette(band::Colour colour)
         return nullptr;
     std::optional<QPalette> &palette = palettes[band::indexOf(colour)];
     if (!palette)
-        palette = ReadableStyle::instance()->boxPalette(QColor(*swatch));
+        palette = boxPalette(QColor(*swatch), boxSize);
     return &*palette;
 }
 
-// The hint is disabled, so that it takes no focus, but it is read all the same.
-void makeReadableThoughDisabled(QWidget *hint)
+// Band boxes 1 to 6.
+std::array<QComboBox *, 6> bandBoxesOf(const Ui::Resistor &form)
 {
-    QPalette palette = hint->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text,
-                     palette.color(QPalette::Active, QPalette::Text));
-    hint->setPalette(palette);
-}
-
-// The entry chosen in a list is drawn on the desktop's highlight colour, whose
-// own text colour may be too faint on it.
-void makeHighlightReadable(QWidget *list)
-{
-    QPalette palette = list->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::HighlightedText,
-                         readableTextOn(palette.color(group, QPalette::Highlight)));
-    list->setPalette(palette);
+    return {form.comboBox_3, form.comboBox_4, form.comboBox_5,
+            form.comboBox_6, form.comboBox_7, form.comboBox_8};
 }
 
 // The one place where a band box's position becomes a colour; an index that
@@ -76,9 +61,8 @@ std::optional<band::Colour> colourOf(const QComboBox *bandBox)
 ValueBands valueBandsOf(const Ui::Resistor &form)
 {
     ValueBands bands{};
-    const std::array<const QComboBox *, 4> boxes{form.comboBox_3, form.comboBox_4, form.comboBox_5,
-                                                 form.comboBox_6};
-    for (std::size_t position = 0; position < boxes.size(); ++position)
+    const std::array<QComboBox *, 6> boxes = bandBoxesOf(form);
+    for (std::size_t position = 0; position < bands.size(); ++position)
         bands[position] = colourOf(boxes[position]).value_or(band::Colour::none);
     return bands;
 }
@@ -102,15 +86,9 @@ Resistor::Resistor(QWidget *parent)
     connect(ui->comboBox_2, indexChanged, this, &Resistor::enablecombi7_8);
     connectBandBox(ui->comboBox_8, &Resistor::combi8);
 
-    for (QComboBox *bandBox : {ui->comboBox_3, ui->comboBox_4, ui->comboBox_5, ui->comboBox_6,
-                               ui->comboBox_7, ui->comboBox_8})
+    for (QComboBox *bandBox : bandBoxesOf(*ui))
         bandBox->setEnabled(false);
-    for (QWidget *fixedWidth : std::initializer_list<QWidget *>{
-             ui->comboBox_3, ui->comboBox_4, ui->comboBox_5, ui->comboBox_6, ui->comboBox_7,
-             ui->comboBox_8, ui->comboBox, ui->comboBox_2, ui->comboBox_9, ui->comboBox_10,
-             ui->label, ui->label_2})
-        fixedWidth->setStyle(ReadableStyle::instance());
-    keepReadable();
+    keepTextsReadable();
     // The desktop's keys to quit, and Ctrl+Q where it names none.
     QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
     if (quitKeys.isEmpty())
@@ -134,31 +112,23 @@ Resistor::Resistor(QWidget *parent)
 // Ui::Resistor is complete only here.
 Resistor::~Resistor() = default;
 
-void Resistor::changeEvent(QEvent *event)
+void Resistor::keepTextsReadable()
 {
-    // A new desktop palette brings new colours to read against.
-    if (event->type() == QEvent::PaletteChange)
-        keepReadable();
-    QMainWindow::changeEvent(event);
-}
-
-void Resistor::keepReadable()
-{
-    makeReadableThoughDisabled(ui->textEdit);
-    for (QComboBox *box :
-         {ui->comboBox_3, ui->comboBox_4, ui->comboBox_5, ui->comboBox_6, ui->comboBox_7,
-          ui->comboBox_8, ui->comboBox, ui->comboBox_2, ui->comboBox_9, ui->comboBox_10})
-        makeHighlightReadable(box->view());
+    auto *readableText = new ReadableText(this);
+    for (QComboBox *box : bandBoxesOf(*ui))
+        readableText->watch(box);
+    for (QComboBox *box : {ui->comboBox, ui->comboBox_2, ui->comboBox_9, ui->comboBox_10})
+        readableText->watch(box);
+    readableText->watch(ui->label);
+    readableText->watch(ui->label_2);
+    readableText->watch(ui->textEdit);
 }
 
 void Resistor::colourItems(QComboBox *bandBox)
 {
     for (int index = 0; index < band::colourCount; ++index) {
-        if (const auto swatch = band::swatch(band::colourAt(index).value())) {
-            const QColor background(*swatch);
-            bandBox->setItemData(index, background, Qt::BackgroundRole);
-            bandBox->setItemData(index, readableTextOn(background), Qt::ForegroundRole);
-        }
+        if (const auto swatch = band::swatch(band::colourAt(index).value()))
+            bandBox->setItemData(index, QColor(*swatch), Qt::BackgroundRole);
     }
 }
 
@@ -174,7 +144,7 @@ void Resistor::paint(QComboBox *bandBox)
     const std::optional<band::Colour> colour = colourOf(bandBox);
     if (!colour)
         return;
-    if (const QPalette *palette = swatchPalette(*colour))
+    if (const QPalette *palette = swatchPalette(*colour, bandBox->size()))
         bandBox->setPalette(*palette);
 }
 
@@ -246,9 +216,8 @@ void Resistor::mark_to_combo()
     if (!bands)
         return;
     // Each box's own slots run inside its setCurrentIndex, before the next box is set.
-    const std::array<QComboBox *, 4> boxes{ui->comboBox_3, ui->comboBox_4, ui->comboBox_5,
-                                           ui->comboBox_6};
-    for (std::size_t position = 0; position < boxes.size(); ++position)
+    const std::array<QComboBox *, 6> boxes = bandBoxesOf(*ui);
+    for (std::size_t position = 0; position < bands->size(); ++position)
         boxes[position]->setCurrentIndex(band::indexOf((*bands)[position]));
 }
 

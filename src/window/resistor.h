@@ -39,12 +39,9 @@ public slots:
     void obr_temp();
     void about();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    // Text colours set against the desktop's own colours, which it may change.
-    void keepReadable();
+    // Boxes and labels elide what does not fit and keep their texts readable.
+    void keepTextsReadable();
     void colourItems(QComboBox *bandBox);
     void connectBandBox(QComboBox *bandBox, void (Resistor::*paint)());
     static void paint(QComboBox *bandBox);

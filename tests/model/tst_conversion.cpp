@@ -2,6 +2,7 @@
 // typed resistance back to the bands, and that one undoes the other.
 #include "colournames.h"
 #include "conversion.h"
+#include "systemlocale.h"
 
 #include <QLocale>
 #include <QTest>
@@ -70,6 +71,7 @@ class TestConversion : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void bandsReadAsTheirResistance_data();
     void bandsReadAsTheirResistance();
     void typedValueGivesItsBands_data();
@@ -79,6 +81,11 @@ private slots:
     void numbersIgnoreTheLocale();
     void everyShownValueTypedBackGivesTheSameResistance();
 };
+
+void TestConversion::initTestCase()
+{
+    verifyTheRussianLocaleWhereAsked();
+}
 
 void TestConversion::bandsReadAsTheirResistance_data()
 {

@@ -38,7 +38,7 @@ double luminance(QRgb pixel)
 
 double contrast(QRgb one, QRgb other)
 {
-    const auto [darker, lighter] = std::minmax(luminance(one), luminance(other));
+    const auto [darker, lighter] = std::minmax({luminance(one), luminance(other)});
     return (lighter + 0.05) / (darker + 0.05);
 }
 
@@ -87,6 +87,8 @@ QPalette darkDesktop()
     dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
     dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
     dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x7f, 0x7f, 0x7f));
+    dark.setColor(QPalette::Highlight, QColor(0x1d, 0x3b, 0x6e));
+    dark.setColor(QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
     return dark;
 }
 
@@ -234,6 +236,7 @@ private slots:
     void bandNameStandsOutOnItsBox();
     void everyListItemStandsOut_data();
     void everyListItemStandsOut();
+    void chosenEntryFollowsANewDesktopPalette();
     void hintStandsOut_data();
     void hintStandsOut();
     void focusStandsOutOnEveryColour_data();
@@ -304,7 +307,7 @@ void TestReadability::everyListItemStandsOut()
     QComboBox *box = form.bandBox(1);
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
-    box->showPopup();
+    QTest::mouseClick(box, Qt::LeftButton);
     QAbstractItemView *list = box->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
     const QImage shown = grabbed(list->viewport());
@@ -319,19 +322,50 @@ void TestReadability::everyListItemStandsOut()
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
+// The list made under a light desktop, then opened again under a dark one.
+void TestReadability::chosenEntryFollowsANewDesktopPalette()
+{
+    const Desktop desktop(false, 9);
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(fourBands);
+    QComboBox *box = form.bandBox(1);
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->hidePopup();
+    QApplication::setPalette(darkDesktop());
+    QCoreApplication::processEvents();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView *list = box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    const double measured
+        = textContrastIn(grabbed(list->viewport()), list->visualRect(list->model()->index(0, 0)));
+    box->hidePopup();
+    QVERIFY2(measured >= textContrast, qPrintable(QStringLiteral("%1:1").arg(measured)));
+}
+
 void TestReadability::hintStandsOut_data()
 {
     QTest::addColumn<bool>("dark");
-    QTest::newRow("light desktop") << false;
-    QTest::newRow("dark desktop") << true;
+    QTest::addColumn<bool>("afterStart");
+    QTest::newRow("light desktop") << false << false;
+    QTest::newRow("dark desktop") << true << false;
+    QTest::newRow("dark desktop from light while shown") << true << true;
 }
 
 void TestReadability::hintStandsOut()
 {
     QFETCH(bool, dark);
+    QFETCH(bool, afterStart);
 
-    const Desktop desktop(dark, 9);
+    const Desktop desktop(dark && !afterStart, 9);
     WindowFixture form;
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    if (afterStart) {
+        QApplication::setPalette(darkDesktop());
+        QCoreApplication::processEvents();
+    }
     auto *hint = form.widget<QTextEdit>("textEdit");
     QVERIFY(!hint->isEnabled());
     const double measured = textContrastIn(grabbed(hint->viewport()), hint->viewport()->rect());
@@ -431,7 +465,7 @@ void TestReadability::listsShowEntriesWhole()
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     for (const char *name : {"comboBox_3", "comboBox_9", "comboBox_10"}) {
         auto *box = form.widget<QComboBox>(name);
-        box->showPopup();
+        QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
         QStringList painted;
         for (const TextRecorder::Text &text : textsPaintedBy(box->view()->viewport()))

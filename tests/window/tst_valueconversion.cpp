@@ -1,5 +1,6 @@
 // The window's two directions: bands shown as a value with its unit, a typed
 // value shown as bands, and tolerance and TCR kept in step with bands 5 and 6.
+#include "systemlocale.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ class TestValueConversion : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void bandsShowTheirValue_data();
     void bandsShowTheirValue();
     void largeValuesPassThroughTheSmallerUnits();
@@ -70,6 +72,11 @@ private slots:
     void strangeTextChangesOnlyWhatTheRulesSay();
     void repeatedPastesKeepMemoryFlat();
 };
+
+void TestValueConversion::initTestCase()
+{
+    verifyTheRussianLocaleWhereAsked();
+}
 
 void TestValueConversion::bandsShowTheirValue_data()
 {
