@@ -167,24 +167,27 @@ bool paintLabel(QLabel *label)
     return true;
 }
 
-// A palette change reaches a widget after its palette has changed; setting
-// the same colour again changes nothing, so the change ends there.
+// Each palette below sets its one role alone, so that the widget goes on
+// taking every other colour from the desktop. A palette change reaches a
+// widget after its palette has changed; setting the same colour again changes
+// nothing, so the change ends there.
 void makeHighlightReadable(QWidget *list)
 {
-    QPalette palette = list->palette();
+    const QPalette shown = list->palette();
+    QPalette readable;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::HighlightedText,
-                         readableTextOn(palette.color(group, QPalette::Highlight)));
-    list->setPalette(palette);
+        readable.setColor(group, QPalette::HighlightedText,
+                          readableTextOn(shown.color(group, QPalette::Highlight)));
+    list->setPalette(readable);
 }
 
 // A disabled pane takes no focus, but it is read all the same.
 void makeReadableThoughDisabled(QWidget *pane)
 {
-    QPalette palette = pane->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text,
-                     palette.color(QPalette::Active, QPalette::Text));
-    pane->setPalette(palette);
+    QPalette readable;
+    readable.setColor(QPalette::Disabled, QPalette::Text,
+                      pane->palette().color(QPalette::Active, QPalette::Text));
+    pane->setPalette(readable);
 }
 
 // The list of a box is made at the first press in it, and only then are its
