@@ -9,7 +9,7 @@ set -euo pipefail
 declare -A needs=(
     [build]="cmake ninja-build g++ qt6-base-dev"
     [test]="xvfb xauth xdotool x11-utils desktop-file-utils locales"
-    [ci]="qtbase5-dev clang libclang-rt-dev clang-format clang-tidy valgrind lintian appstream dpkg-dev file"
+    [ci]="qtbase5-dev clang libclang-rt-dev clang-format clang-tidy valgrind lintian appstream dpkg-dev file devscripts"
     [bench]="libxcb1-dev valgrind"
 )
 
