@@ -1,10 +1,14 @@
+// The calculator's program: its one window, shown with what the desktop needs
+// set up around it.
 #include "resistor.h"
+#include "startup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    startup::prepare();
     Resistor window;
     window.show();
     return QApplication::exec();

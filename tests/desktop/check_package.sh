@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package of a build tree, checks it with lintian at every level
 # and its program with hardening-check, unpacks it into a scratch root and runs
-# the calculator installed there until it is closed from its menu.
+# the calculator installed there: in an X server, where its window must match the
+# installed desktop entry, until it is closed from its menu, and on a Wayland compositor.
 # Usage: check_package.sh path/to/cpack build-directory version app-id qt-major hardening
 #   hardening  what the build hardens: "fortified" (everything), "unfortified"
 #              (everything but _FORTIFY_SOURCE, as unoptimised builds) or "none"
@@ -10,7 +11,7 @@ cpack=$1 build=$2 version=$3 app_id=$4 qt_major=$5 hardening=$6
 here=$(dirname "$0")
 source "$here/xsession.sh"
 need_tools dpkg-deb dpkg-shlibdeps dpkg-parsechangelog dpkg-architecture file lintian \
-    hardening-check readelf objdump Xvfb xdotool
+    hardening-check readelf objdump Xvfb xdotool xprop
 
 fail() {
     echo "$*"
@@ -85,3 +86,8 @@ else
 fi
 
 "$here/close_from_menu.sh" "$program"
+"$here/x11_window_hints.sh" "$program" "$entry"
+# Where weston or Qt's Wayland plugin is missing, that check alone is skipped.
+status=0
+"$here/wayland_app_id.sh" "$program" "$(basename "$entry" .desktop)" || status=$?
+((status == 0 || status == 77)) || exit "$status"

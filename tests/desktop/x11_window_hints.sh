@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Starts the calculator in a real X server and reads what its window tells the
+# window manager: the class in WM_CLASS must be the desktop entry's
+# StartupWMClass, by which docks match the window to its launcher.
+# Usage: x11_window_hints.sh program desktop-entry
+set -euo pipefail
+program=$1 entry=$2
+source "$(dirname "$0")/xsession.sh"
+need_tools Xvfb xdotool xprop
+
+fail() {
+    echo "$*"
+    exit 1
+}
+
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[[ -n $wm_class ]] || fail "$(basename "$entry") has no StartupWMClass"
+
+start_xserver
+start_program "$program"
+window=$(find_window Resistor)
+
+# WM_CLASS(STRING) = "instance", "class"
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+[[ $class == "$wm_class" ]] || fail "WM_CLASS is '$(xprop -id "$window" WM_CLASS)', the entry says $wm_class"
+echo "WM_CLASS names the class $class, as the desktop entry does"
+
+close_from_menu
+wait_exit
+[[ $status == 0 ]] || { echo "exit code $status"; cat "$workdir/stderr"; exit 1; }
