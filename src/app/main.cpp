@@ -1,5 +1,5 @@
-// The calculator's program: its one window, shown with what the desktop needs
-// set up around it.
+// The calculator's program: its one window, shown with what the desktop and
+// Qt's own texts need set up around it.
 #include "resistor.h"
 #include "startup.h"
 
@@ -8,7 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    startup::prepare();
+    startup::prepare(application);
     Resistor window;
     window.show();
     return QApplication::exec();

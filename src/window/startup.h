@@ -1,10 +1,18 @@
 // What the program sets up around its window before showing it: the names by
-// which the desktop knows it.
+// which the desktop knows it and Qt's own texts in the window's language.
 #pragma once
+
+class QApplication;
+class QString;
 
 namespace startup {
 
-// Names the application after its desktop entry, with the name and version of the build.
-void prepare();
+// Names the application after its desktop entry, with the name and version of
+// the build, and installs Qt's Russian translation from Qt's own directory.
+void prepare(QApplication &application);
+
+// Installs Qt's Russian base translation found in directory on the
+// application; false, with nothing installed, where there is none to load.
+bool installQtTranslation(QApplication &application, const QString &directory);
 
 } // namespace startup

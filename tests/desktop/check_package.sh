@@ -12,6 +12,10 @@ here=$(dirname "$0")
 source "$here/xsession.sh"
 need_tools dpkg-deb dpkg-shlibdeps dpkg-parsechangelog dpkg-architecture file lintian \
     hardening-check readelf objdump Xvfb xdotool xprop
+# Qt's own texts are Russian only where Qt's translations are installed, so the
+# package recommends the Debian package that holds them.
+translations=$(dpkg-query -S "qt$qt_major/translations/qtbase_ru.qm" 2>/dev/null | cut -d: -f1) ||
+    skip "Qt's Russian translation for Qt $qt_major is not installed"
 
 fail() {
     echo "$*"
@@ -27,6 +31,9 @@ deb=$workdir/out/resistor_${version}_$(dpkg --print-architecture).deb
     fail "the package has version $(dpkg-deb --field "$deb" Version), not $version"
 depends=$(dpkg-deb --field "$deb" Depends)
 [[ $depends =~ libqt${qt_major}widgets$qt_major ]] || fail "Depends names no Qt $qt_major widgets library: $depends"
+recommends=$(dpkg-deb --field "$deb" Recommends)
+[[ ", $recommends, " == *", $translations, "* ]] ||
+    fail "Recommends does not name $translations, which holds Qt's Russian translation: $recommends"
 
 # Errors and warnings fail the package; of the notes of the other levels, a
 # hardening tag does. Root privileges earn a warning from lintian that says
