@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     startup::prepare(application);
     Resistor window;
+    startup::withoutMaximizing(window);
     window.show();
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 // What the program sets up around its window at start-up, seen in the window:
 // Qt's own texts in Russian when Qt's translation is there and as before when
-// it is not.
+// it is not, and a window that does not stay maximized.
 #include "startup.h"
 #include "windowfixture.h"
 
@@ -52,6 +52,7 @@ private slots:
     void withoutTranslationQtTextsStayAsTheyWere_data();
     void withoutTranslationQtTextsStayAsTheyWere();
     void qtTextsOfTheValueFieldAreRussian();
+    void maximizedWindowReturnsToItsSize();
 };
 
 void TestStartup::withoutTranslationQtTextsStayAsTheyWere_data()
@@ -104,6 +105,21 @@ void TestStartup::qtTextsOfTheValueFieldAreRussian()
         QStringLiteral("Выделить всё"),
     };
     QCOMPARE(valueFieldMenu(fixture), expected);
+}
+
+void TestStartup::maximizedWindowReturnsToItsSize()
+{
+    WindowFixture fixture;
+    startup::withoutMaximizing(fixture.window);
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    const QSize size = fixture.window.size();
+
+    // As Qt's own title bar on Wayland does with a click on its maximize button.
+    fixture.window.setWindowState(Qt::WindowMaximized);
+    QTRY_COMPARE(fixture.window.windowState(), Qt::WindowNoState);
+    QCOMPARE(fixture.window.size(), size);
+    QVERIFY(fixture.window.isVisible());
 }
 
 QTEST_MAIN(TestStartup)
