@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening that Debian's own packages get from dpkg-buildflags with
 # hardening=+all, for every target of the project: position-independent
 # executables, the stack protector, full RELRO with immediate binding, and libc

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the named needs call for, and only those
 # missing: "build" to build and run the calculator, "test" for its tests,
 # "ci" for the further builds that continuous integration makes, "bench" for

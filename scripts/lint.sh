@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the sources are formatted by .clang-format and clean under
 # .clang-tidy, against the compile commands of the given build (default: dev).
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the tests need, builds the calculator and runs every test.
 # Under continuous integration (CI=true) it builds with warnings as errors and
 # also tests against Qt 5.15, under the sanitizers and in the optimised build

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's program: its one window, shown with what the desktop and
 // Qt's own texts need set up around it.
 #include "resistor.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program sets up around its window before showing it: the names by
 // which the desktop knows it, Qt's own texts in the window's language, and a
 // title bar that offers no maximizing to a window of fixed size.

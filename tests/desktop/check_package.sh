@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package of a build tree, checks it with lintian at every level
 # and its program with hardening-check, unpacks it into a scratch root and runs
 # the calculator installed there: in an X server, where its window must match the

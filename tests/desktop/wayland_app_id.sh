@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the calculator on a real Wayland compositor, weston without a screen
 # (its headless backend), and reads the protocol traffic of the program
 # (WAYLAND_DEBUG): its window must give the app id of the desktop entry, by

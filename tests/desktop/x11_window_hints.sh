@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the calculator in a real X server and reads what its window tells the
 # window manager: the class in WM_CLASS must be the desktop entry's
 # StartupWMClass, by which docks match the window to its launcher, and the Motif

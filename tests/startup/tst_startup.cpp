@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program sets up around its window at start-up, seen in the window:
 // Qt's own texts in Russian when Qt's translation is there and as before when
 // it is not, and a window that does not stay maximized.
