@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What start-up and each user action cost the calculator, each measured in the
 // same run beside its floor: the same first Qt call, made on bare widgets with
 // no slot behind it. A pick and a keystroke are also measured beside all the

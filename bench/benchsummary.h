@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The closing table of the benchmarks: each figure beside its floor, as ratios.
 #pragma once
 

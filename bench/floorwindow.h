@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that the calculator's window is measured against: what Qt needs to
 // put any window of the calculator's fixed size with its two-menu bar on screen.
 #pragma once

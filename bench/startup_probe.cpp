@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program in the X server named by DISPLAY and reports how long it
 // took from launch until the server mapped its first top-level window, and
 // how much resident memory the program holds once that has stopped growing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever four integers the band boxes 1 to 4 report, an index outside their
 // lists is no colour, and the colours give exactly the readings of the colour
 // code: each the value of the bands in its unit, the units in ascending order,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever text is typed in whatever unit, the bands it gives are in range and
 // read back as the typed value cut to three significant digits, or there are none.
 // The expected value comes from a reading of the text of this target's own.

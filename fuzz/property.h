@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a failed property is a finding, reported with
 // the values that broke it, and the decimal arithmetic their expectations use.
 #pragma once

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the calculator against the Qt floor and prints the ratios: first the
 # benchmarks of bench/ inside one process (start-up to first paint, a band pick,
 # a typed character, the sweep of all band combinations), then the whole

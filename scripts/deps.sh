@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the named needs call for, and only those
 # missing: "build" to build and run the calculator, "test" for its tests,
 # "ci" for the further builds that continuous integration makes, "bench" for
@@ -8,8 +10,8 @@ set -euo pipefail
 
 declare -A needs=(
     [build]="cmake ninja-build g++ qt6-base-dev"
-    [test]="xvfb xauth xdotool x11-utils desktop-file-utils locales fonts-dejavu-core"
-    [ci]="qtbase5-dev clang libclang-rt-dev clang-format clang-tidy valgrind lintian appstream dpkg-dev file"
+    [test]="xvfb xauth xdotool x11-utils desktop-file-utils locales fonts-dejavu-core weston qt6-wayland qt6-translations-l10n"
+    [ci]="qtbase5-dev qtwayland5 qttranslations5-l10n clang libclang-rt-dev clang-format clang-tidy valgrind lintian appstream dpkg-dev file devscripts reuse"
     [bench]="libxcb1-dev valgrind"
 )
 

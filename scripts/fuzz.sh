@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of the band model and runs each, from its seed
 # corpus in fuzz/corpus/, for a bounded time; fails on any finding.
 # Usage: scripts/fuzz.sh [seconds per target, default 60]

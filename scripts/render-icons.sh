@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the PNG renders of the application icon from its SVG source
 # (data/icons/resistor.svg -> data/icons/png/resistor-<size>.png).
 set -euo pipefail

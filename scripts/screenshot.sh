@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/screenshot.png from the real calculator in a private X server:
 # six bands, yellow violet black brown gold brown, read as 4.7 kilo-ohm.
 # Usage: scripts/screenshot.sh [path/to/resistor]  (default: the dev build)

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the tests need, builds the calculator and runs every test.
-# Under continuous integration (CI=true) it builds with warnings as errors and
-# also tests against Qt 5.15, under the sanitizers and in the optimised build
-# that the Debian package is made from, and fuzzes the band model.
+# Under continuous integration (CI=true) it builds with warnings as errors,
+# checks the licensing, formatting and clang-tidy findings of the sources
+# (scripts/lint.sh), and also tests against Qt 5.15, under the sanitizers and
+# in the optimised build that the Debian package is made from, and fuzzes the
+# band model.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band colour table: what each colour of a band means as item text, swatch,
 // digit, multiplier, tolerance and TCR, and where it stands in a band box's list.
 // Every mapping between bands and the other boxes of the window is read here.

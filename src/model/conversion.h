@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two conversions of the calculator: from the colours of bands 1 to 4 to
 // the resistance shown in the value field and unit box, and from a typed
 // resistance in a unit back to those four colours.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps the window's fixed-size boxes and labels readable in whatever
 // style and palette the desktop has: text colours chosen against what they
 // are drawn on, texts too wide for their place elided rather than cut, and a

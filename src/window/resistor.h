@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's one window: the band boxes on one side, the resistance,
 // unit, tolerance and TCR boxes on the other, kept in step by its slots.
 #pragma once

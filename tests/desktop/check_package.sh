@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# Makes the Debian package of a build tree, checks it with lintian, unpacks it into
-# a scratch root and runs the calculator installed there until it is closed from its menu.
-# Usage: check_package.sh path/to/cpack build-directory version app-id
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the Debian package of a build tree, checks it with lintian at every level
+# and its program with hardening-check, unpacks it into a scratch root and runs
+# the calculator installed there: in an X server, where its window must match the
+# installed desktop entry, until it is closed from its menu, and on a Wayland compositor.
+# Usage: check_package.sh path/to/cpack build-directory version app-id qt-major hardening
+#   hardening  what the build hardens: "fortified" (everything), "unfortified"
+#              (everything but _FORTIFY_SOURCE, as unoptimised builds) or "none"
 set -euo pipefail
-cpack=$1 build=$2 version=$3 app_id=$4
+cpack=$1 build=$2 version=$3 app_id=$4 qt_major=$5 hardening=$6
 here=$(dirname "$0")
 source "$here/xsession.sh"
-need_tools dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file lintian Xvfb xdotool
+need_tools dpkg-deb dpkg-shlibdeps dpkg-parsechangelog dpkg-architecture file lintian \
+    hardening-check readelf objdump Xvfb xdotool xprop
+# Qt's own texts are Russian only where Qt's translations are installed, so the
+# package recommends the Debian package that holds them.
+translations=$(dpkg-query -S "qt$qt_major/translations/qtbase_ru.qm" 2>/dev/null | cut -d: -f1) ||
+    skip "Qt's Russian translation for Qt $qt_major is not installed"
 
 fail() {
     echo "$*"
@@ -21,11 +32,22 @@ deb=$workdir/out/resistor_${version}_$(dpkg --print-architecture).deb
 [[ $(dpkg-deb --field "$deb" Version) == "$version" ]] ||
     fail "the package has version $(dpkg-deb --field "$deb" Version), not $version"
 depends=$(dpkg-deb --field "$deb" Depends)
-[[ $depends =~ libqt[56]widgets[56] ]] || fail "Depends names no Qt widgets library: $depends"
+[[ $depends =~ libqt${qt_major}widgets$qt_major ]] || fail "Depends names no Qt $qt_major widgets library: $depends"
+recommends=$(dpkg-deb --field "$deb" Recommends)
+[[ ", $recommends, " == *", $translations, "* ]] ||
+    fail "Recommends does not name $translations, which holds Qt's Russian translation: $recommends"
 
-# Root privileges earn a warning from lintian that says nothing about the package.
-lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2)
-echo "lintian found neither errors nor warnings"
+# Errors and warnings fail the package; of the notes of the other levels, a
+# hardening tag does. Root privileges earn a warning from lintian that says
+# nothing about the package.
+lintian --fail-on error,warning --display-level '>=pedantic' --display-experimental "$deb" \
+    >"$workdir/lintian.log" 2> >(grep -v 'running with root privileges' >&2) ||
+    { cat "$workdir/lintian.log"; fail "lintian found errors or warnings"; }
+cat "$workdir/lintian.log"
+if grep -E '^[A-Z]: [^ ]+: hardening-' "$workdir/lintian.log"; then
+    fail "lintian finds the program unhardened"
+fi
+echo "lintian found neither errors, warnings nor hardening notes"
 
 root=$workdir/root
 dpkg -x "$deb" "$root"
@@ -45,4 +67,36 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
 program=$root/usr/bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [[ -x $program ]] || fail "the desktop entry runs $program, which is not installed"
 
+# The hardening of Debian's own builds. hardening-check counts any memcpy or
+# memmove as a libc call left unfortified, though the compiler makes them of its
+# own (moving vector elements) with no size to check; lintian leaves them out
+# for that reason, and so does this check.
+if [[ $hardening == none ]]; then
+    echo "the build is not hardened; hardening-check is not run"
+else
+    checks=(--nofortify)
+    start_files=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/Scrt1.o
+    if ! readelf -n "$start_files" 2>/dev/null | grep -q IBT; then
+        # The linker marks a program as protected only when every object is,
+        # and the C library's start files here are not: the program's own code must be.
+        checks+=(--nocfprotection)
+        (($(objdump -d "$program" | grep -c endbr64) > 0)) ||
+            fail "the program's code has no control-flow protection"
+        echo "the C library's start files carry no control-flow protection; the program's code does"
+    fi
+    hardening-check --verbose "${checks[@]}" "$program" >"$workdir/hardening.log" ||
+        { cat "$workdir/hardening.log"; fail "hardening-check finds the program unhardened"; }
+    cat "$workdir/hardening.log"
+    if [[ $hardening == fortified ]]; then
+        fortify=$(sed -n 's/^ Fortify Source functions: //p' "$workdir/hardening.log")
+        unfortified=$(sed -n 's/^\tunprotected: //p' "$workdir/hardening.log" | grep -v -x -E 'w?mem(cpy|move)' || true)
+        [[ $fortify == yes* || -z $unfortified ]] || fail "libc calls left unfortified:" $unfortified
+    fi
+fi
+
 "$here/close_from_menu.sh" "$program"
+"$here/x11_window_hints.sh" "$program" "$entry"
+# Where weston or Qt's Wayland plugin is missing, that check alone is skipped.
+status=0
+"$here/wayland_app_id.sh" "$program" "$(basename "$entry" .desktop)" || status=$?
+((status == 0 || status == 77)) || exit "$status"

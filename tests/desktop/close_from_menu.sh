@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the calculator in a real X server, opens "Файл" and clicks "Закрыть"
 # with the mouse, as a person would, and expects a clean exit.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real calculator in a private X server through a short session with
 # the mouse and the keyboard: a value typed in a unit, a band count and
 # colours, the about box, then "Файл" → "Закрыть". It must exit with code 0

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The freedesktop entry passes desktop-file-validate, under its installed name.
 set -euo pipefail
 entry=$1 installed_name=$2

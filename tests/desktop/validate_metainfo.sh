@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The AppStream metadata passes appstreamcli validate and announces the version being built.
 set -euo pipefail
 metainfo=$1 version=$2

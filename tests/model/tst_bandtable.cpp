@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band colour table, row by row, the two-way tolerance and TCR pairs, and
 // the checked way in from the index of a box.
 #include "bandtable.h"

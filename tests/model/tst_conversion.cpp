@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two conversions: from bands 1 to 4 to the shown resistance, and from a
 // typed resistance back to the bands, and that one undoes the other.
 #include "colournames.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long seeded random run of what a person can do to the window: band counts,
 // colours, typing, deleting and pasting in the value field, units, tolerances,
 // TCRs and the about box. After every action the window must show what the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "colournames.h"
 
 #include <QByteArray>

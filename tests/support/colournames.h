@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band colours by name, so that test tables and benchmarks read as the
 // colours on a resistor, and as a failed comparison prints them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A suite run under a Russian system locale proves something only if the
 // locale is there: checked where the run asks for one.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real Resistor window, with its widgets found by object name and driven
 // the way a person drives them: picks in the boxes, keys in the value field.
 #pragma once

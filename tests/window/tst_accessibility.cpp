@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about the controls of the window: each has a
 // name of its own, and the six band boxes cannot be mistaken for each other.
 #include "windowfixture.h"

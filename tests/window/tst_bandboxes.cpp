@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band boxes: which of them the band count makes usable, the swatch
 // colours of their lists, and the colour each box takes on.
 #include "windowfixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as built: its widgets, texts, lists and flags, the wiring of its
 // signals, the about box, and closing.
 #include "windowfixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a person can read and reach, measured on what the window paints: every
 // band name on its box and in its list, the hint and the keyboard focus stand
 // out by WCAG 2's contrast ratios; no text is silently cut at the desktop's

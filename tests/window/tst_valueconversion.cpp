@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's two directions: bands shown as a value with its unit, a typed
 // value shown as bands, and tolerance and TCR kept in step with bands 5 and 6.
 #include "systemlocale.h"

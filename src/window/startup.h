@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the program sets up around its window before showing it: the names by
+// which the desktop knows it, Qt's own texts in the window's language, and a
+// title bar that offers no maximizing to a window of fixed size.
+#pragma once
+
+class QApplication;
+class QString;
+class QWidget;
+
+namespace startup {
+
+// Names the application after its desktop entry, with the name and version of
+// the build, and installs Qt's Russian translation from Qt's own directory.
+void prepare(QApplication &application);
+
+// Installs Qt's Russian base translation found in directory on the
+// application; false, with nothing installed, where there is none to load.
+bool installQtTranslation(QApplication &application, const QString &directory);
+
+// Keeps the window's title bar and window menu from offering to maximize it.
+void withoutMaximizing(QWidget &window);
+
+} // namespace startup

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the program sets up around its window at start-up, seen in the window:
+// Qt's own texts in Russian when Qt's translation is there and as before when
+// it is not, and a window that does not stay maximized.
+#include "startup.h"
+#include "windowfixture.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace {
+
+QString qtTranslationsPath()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+// The entries of the menu that a right click in the value field opens, without
+// their shortcuts, as a person reads them.
+QStringList valueFieldMenu(const WindowFixture &fixture)
+{
+    QLineEdit *field = fixture.value();
+    const QPoint inside(5, 5);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, field->mapToGlobal(inside));
+    QApplication::sendEvent(field, &click);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        return {QStringLiteral("(no menu opened)")};
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    menu->close();
+    return entries;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutTranslationQtTextsStayAsTheyWere_data();
+    void withoutTranslationQtTextsStayAsTheyWere();
+    void qtTextsOfTheValueFieldAreRussian();
+    void maximizedWindowReturnsToItsSize();
+};
+
+void TestStartup::withoutTranslationQtTextsStayAsTheyWere_data()
+{
+    QTest::addColumn<QString>("subdirectory");
+    QTest::addColumn<QByteArray>("fileContents");
+
+    QTest::newRow("no such directory") << QStringLiteral("missing") << QByteArray();
+    QTest::newRow("directory without the file") << QString() << QByteArray();
+    QTest::newRow("file that is no translation") << QString() << QByteArray("not a .qm file\n");
+}
+
+void TestStartup::withoutTranslationQtTextsStayAsTheyWere()
+{
+    QFETCH(QString, subdirectory);
+    QFETCH(QByteArray, fileContents);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    if (!fileContents.isEmpty()) {
+        QFile file(scratch.filePath(QStringLiteral("qtbase_ru.qm")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fileContents);
+    }
+    const QString directory
+        = subdirectory.isEmpty() ? scratch.path() : scratch.filePath(subdirectory);
+
+    WindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    const QStringList before = valueFieldMenu(fixture);
+    QVERIFY(!startup::installQtTranslation(*qApp, directory));
+    QCOMPARE(valueFieldMenu(fixture), before);
+}
+
+void TestStartup::qtTextsOfTheValueFieldAreRussian()
+{
+    if (!QFile::exists(QDir(qtTranslationsPath()).filePath(QStringLiteral("qtbase_ru.qm"))))
+        QSKIP("Qt's Russian translation is not installed (qt6-translations-l10n or "
+              "qttranslations5-l10n)");
+
+    startup::prepare(*qApp);
+    WindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    const QStringList expected{
+        QStringLiteral("&Отменить действие"), QStringLiteral("&Повторить действие"),
+        QStringLiteral("&Вырезать"),          QStringLiteral("&Копировать"),
+        QStringLiteral("В&ставить"),          QStringLiteral("Удалить"),
+        QStringLiteral("Выделить всё"),
+    };
+    QCOMPARE(valueFieldMenu(fixture), expected);
+}
+
+void TestStartup::maximizedWindowReturnsToItsSize()
+{
+    WindowFixture fixture;
+    startup::withoutMaximizing(fixture.window);
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    const QSize size = fixture.window.size();
+
+    // As Qt's own title bar on Wayland does with a click on its maximize button.
+    fixture.window.setWindowState(Qt::WindowMaximized);
+    QTRY_COMPARE(fixture.window.windowState(), Qt::WindowNoState);
+    QCOMPARE(fixture.window.size(), size);
+    QVERIFY(fixture.window.isVisible());
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
