@@ -135,10 +135,10 @@ void Resistor::colourItems(QComboBox *bandBox)
     }
 }
 
-void Resistor::connectBandBox(QComboBox *bandBox, void (Resistor::*paint)())
+void Resistor::connectBandBox(QComboBox *bandBox, void (Resistor::*paintSlot)())
 {
     colourItems(bandBox);
-    connect(bandBox, indexChanged, this, paint);
+    connect(bandBox, indexChanged, this, paintSlot);
 }
 
 void Resistor::paint(QComboBox *bandBox)

@@ -36,7 +36,7 @@ constexpr std::array<int, boxCount> listSizes{
     band::colourCount, bandCountEntries,  unitEntries,       band::entryCount,  band::entryCount};
 
 // The shown indexes always lie in their lists: brokenLists() checks it.
-band::Colour colourAt(int index)
+band::Colour shownColour(int index)
 {
     return band::colourAt(index).value();
 }
@@ -56,8 +56,8 @@ struct Shown
     }
     ValueBands valueBands() const
     {
-        return {colourAt(index[band1]), colourAt(index[band2]), colourAt(index[band3]),
-                colourAt(index[band4])};
+        return {shownColour(index[band1]), shownColour(index[band2]), shownColour(index[band3]),
+                shownColour(index[band4])};
     }
     void setValueBands(const ValueBands &bands)
     {
@@ -94,7 +94,7 @@ struct Shown
 void paintAsShown(Shown &shown, const Shown &before)
 {
     for (int box = 0; box < bandBoxCount; ++box) {
-        const auto swatch = band::swatch(colourAt(shown.index[box]));
+        const auto swatch = band::swatch(shownColour(shown.index[box]));
         shown.paint[box] = swatch ? QColor(*swatch).rgb() : before.paint[box];
     }
 }
@@ -137,11 +137,11 @@ Shown afterPick(const Shown &before, Box box, int index)
             showReadingOfBands(shown);
         break;
     case band5:
-        if (const auto entry = band::toleranceEntry(colourAt(index)))
+        if (const auto entry = band::toleranceEntry(shownColour(index)))
             shown.index[toleranceBox] = *entry;
         break;
     case band6:
-        if (const auto entry = band::tcrEntry(colourAt(index)))
+        if (const auto entry = band::tcrEntry(shownColour(index)))
             shown.index[tcrBox] = *entry;
         break;
     case toleranceBox:
