@@ -164,9 +164,10 @@ bool paintLabel(QLabel *label)
     if (shown == label->text())
         return false;
     QPainter painter(label);
-    label->style()->drawItemText(
-        &painter, place, QStyle::visualAlignment(label->layoutDirection(), label->alignment()),
-        label->palette(), label->isEnabled(), shown, label->foregroundRole());
+    const auto alignment
+        = static_cast<int>(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+    label->style()->drawItemText(&painter, place, alignment, label->palette(), label->isEnabled(),
+                                 shown, label->foregroundRole());
     return true;
 }
 
