@@ -16,12 +16,11 @@ struct LargerUnit
 {
     Unit unit;
     double lowestMultiplier;
-    double ohms;
 };
 constexpr std::array<LargerUnit, 3> largerUnits{{
-    {Unit::kiloOhm, 1e1, 1e3},
-    {Unit::megaOhm, 1e4, 1e6},
-    {Unit::gigaOhm, 1e7, 1e9},
+    {Unit::kiloOhm, 1e1},
+    {Unit::megaOhm, 1e4},
+    {Unit::gigaOhm, 1e7},
 }};
 
 // Russian users write a decimal comma; a text with two separators is no number.
@@ -87,7 +86,7 @@ std::vector<Reading> readingsOfBands(const ValueBands &bands)
         readings.push_back({Unit::ohm, ohms});
     for (const LargerUnit &larger : largerUnits) {
         if (ohms >= 100 && multiplier >= larger.lowestMultiplier)
-            readings.push_back({larger.unit, ohms / larger.ohms});
+            readings.push_back({larger.unit, ohms / std::pow(10.0, powerOfTen(larger.unit))});
     }
     return readings;
 }

@@ -194,8 +194,8 @@ void makeReadableThoughDisabled(QWidget *pane)
     pane->setPalette(readable);
 }
 
-// The list of a box is made at the first press in it, and only then are its
-// items' texts coloured: each item with a background of its own gets a text
+// At the first press in a box, which is what opens its list, the items'
+// texts are coloured: each item with a background of its own gets a text
 // colour readable on it, and the chosen entry, which lies on the desktop's
 // highlight, one readable there.
 void makeListReadable(QComboBox *box, QObject *watcher)
@@ -238,8 +238,10 @@ bool ReadableText::eventFilter(QObject *watched, QEvent *event)
             return true;
         case QEvent::MouseButtonPress:
         case QEvent::KeyPress:
-            if (box->findChild<QAbstractItemView *>() == nullptr)
+            if (!readableLists.contains(box)) {
+                readableLists.insert(box);
                 makeListReadable(box, this);
+            }
             break;
         default:
             break;

@@ -238,6 +238,7 @@ private slots:
     void bandNameStandsOutOnItsBox();
     void everyListItemStandsOut_data();
     void everyListItemStandsOut();
+    void listMadeBeforeItsFirstPressStandsOut();
     void chosenEntryFollowsANewDesktopPalette();
     void hintStandsOut_data();
     void hintStandsOut();
@@ -322,6 +323,24 @@ void TestReadability::everyListItemStandsOut()
     }
     box->hidePopup();
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+}
+
+// A screen reader asks a box for its list before anyone presses it.
+void TestReadability::listMadeBeforeItsFirstPressStandsOut()
+{
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(fourBands);
+    QComboBox *box = form.bandBox(1);
+    QAbstractItemView *list = box->view();
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    const QImage shown = grabbed(list->viewport());
+    const double measured
+        = textContrastIn(shown, list->visualRect(list->model()->index(3, 0))); // "Черный"
+    box->hidePopup();
+    QVERIFY2(measured >= textContrast, qPrintable(QStringLiteral("%1:1").arg(measured)));
 }
 
 // The list made under a light desktop, then opened again under a dark one.
