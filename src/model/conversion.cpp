@@ -50,6 +50,15 @@ int powerOfTen(Unit unit)
     return 3 * (indexOf(unit) - indexOf(Unit::ohm));
 }
 
+// The ohms in one of the unit, exact: 1, 1000, 10^6, 10^9.
+double ohmsIn(Unit unit)
+{
+    double ohms = 1;
+    for (int step = 0; step < powerOfTen(unit); step += 3)
+        ohms *= 1000;
+    return ohms;
+}
+
 } // namespace
 
 std::optional<Unit> unitAt(int index)
@@ -86,7 +95,7 @@ std::vector<Reading> readingsOfBands(const ValueBands &bands)
         readings.push_back({Unit::ohm, ohms});
     for (const LargerUnit &larger : largerUnits) {
         if (ohms >= 100 && multiplier >= larger.lowestMultiplier)
-            readings.push_back({larger.unit, ohms / std::pow(10.0, powerOfTen(larger.unit))});
+            readings.push_back({larger.unit, ohms / ohmsIn(larger.unit)});
     }
     return readings;
 }
