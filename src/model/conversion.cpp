@@ -3,6 +3,7 @@
 
 #include "conversion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,25 +24,102 @@ constexpr std::array<LargerUnit, 3> largerUnits{{
     {Unit::gigaOhm, 1e7},
 }};
 
-// Russian users write a decimal comma; a text with two separators is no number.
-double parsedNumber(const QString &text)
+bool isAsciiDigit(QChar character)
 {
-    if (text.count(QLatin1Char('.')) + text.count(QLatin1Char(',')) > 1)
+    return character >= QLatin1Char('0') && character <= QLatin1Char('9');
+}
+
+bool isSign(QChar character)
+{
+    return character == QLatin1Char('+') || character == QLatin1Char('-');
+}
+
+// A positive number exactly as its decimal text says: its digits from the
+// first that is not 0, and the power of ten of that first digit.
+struct Decimal
+{
+    QString digits;
+    long long exponent;
+};
+
+// Far beyond every unit, and far from overflowing when a long text moves it.
+constexpr long long exponentBeyondEveryUnit = 1'000'000'000'000'000;
+
+// The exponent written from position on ("e-3"), 0 where none is written;
+// position moves past it. Nothing for an "e" without digits.
+std::optional<long long> writtenExponent(const QString &text, qsizetype &position)
+{
+    const auto at
+        = [&text](qsizetype where) { return where < text.size() ? text.at(where) : QChar(); };
+    if (at(position).toLower() != QLatin1Char('e'))
         return 0;
-    QString withPoint = text;
-    withPoint.replace(QLatin1Char(','), QLatin1Char('.'));
-    return withPoint.toDouble();
+    ++position;
+    const bool negative = at(position) == QLatin1Char('-');
+    if (isSign(at(position)))
+        ++position;
+    if (!isAsciiDigit(at(position)))
+        return std::nullopt;
+    long long exponent = 0;
+    for (; isAsciiDigit(at(position)); ++position)
+        exponent = std::min(exponent * 10 + at(position).digitValue(), exponentBeyondEveryUnit);
+    return negative ? -exponent : exponent;
 }
 
-double roundedToSixDigits(double number)
+// A sign, digits with at most one decimal point or comma (Russian users write
+// a comma), an exponent, blanks around it; nothing for any other text, nor
+// for zero or a negative number.
+std::optional<Decimal> typedDecimal(const QString &typed)
 {
-    return numberText(number).toDouble();
+    const QString text = typed.trimmed();
+    qsizetype position = 0;
+    bool negative = false;
+    if (!text.isEmpty() && isSign(text.front()))
+        negative = text.at(position++) == QLatin1Char('-');
+    QString digits;
+    qsizetype wholeDigits = -1; // the digits before the separator
+    for (; position < text.size(); ++position) {
+        const QChar character = text.at(position);
+        if (isAsciiDigit(character))
+            digits.append(character);
+        else if (wholeDigits < 0
+                 && (character == QLatin1Char('.') || character == QLatin1Char(',')))
+            wholeDigits = digits.size();
+        else
+            break;
+    }
+    if (wholeDigits < 0)
+        wholeDigits = digits.size();
+    const std::optional<long long> exponent = writtenExponent(text, position);
+    const qsizetype leadingZeros
+        = std::find_if(digits.cbegin(), digits.cend(),
+                       [](QChar digit) { return digit != QLatin1Char('0'); })
+        - digits.cbegin();
+    if (!exponent || position != text.size() || negative || leadingZeros == digits.size())
+        return std::nullopt;
+    return Decimal{digits.mid(leadingZeros), *exponent + wholeDigits - leadingZeros - 1};
 }
 
-// The unit a thousand times larger (step +1) or smaller (step -1).
-Unit nextUnit(Unit unit, int step)
+// A number rounded to six significant digits: significand × 10^(exponent - 5),
+// the significand from 100000 to 999999.
+struct SixDigits
 {
-    return static_cast<Unit>(indexOf(unit) + step);
+    long long significand;
+    long long exponent;
+};
+
+SixDigits roundedToSixDigits(const Decimal &number)
+{
+    constexpr int kept = 6;
+    long long significand = 0;
+    for (int place = 0; place < kept; ++place)
+        significand = significand * 10
+            + (place < number.digits.size() ? number.digits.at(place).digitValue() : 0);
+    // A tie rounds up, as does anything above it.
+    if (number.digits.size() > kept && number.digits.at(kept) >= QLatin1Char('5'))
+        ++significand;
+    if (significand == 1'000'000)
+        return {100'000, number.exponent + 1};
+    return {significand, number.exponent};
 }
 
 // Ohm is 10^0, each larger unit a thousand times the one before.
@@ -104,38 +182,25 @@ std::optional<ValueBands> bandsOfTypedValue(const QString &typed, Unit unit)
 {
     if (unit == Unit::none)
         return std::nullopt;
-
-    // Rounding first, as the number text rounds, keeps a value such as
-    // 9.999996 out of a range that its text has already left.
-    double number = roundedToSixDigits(parsedNumber(typed));
-    // 4700 ohm is 4.7 kilo-ohm and 0.47 kilo-ohm is 470 ohm: a value outside 1
-    // to below 1000 is read in the next larger or smaller unit while there is one.
-    while (unit < Unit::gigaOhm && number >= 1000) {
-        number = roundedToSixDigits(number / 1000);
-        unit = nextUnit(unit, +1);
-    }
-    while (unit > Unit::ohm && number > 0 && number < 1) {
-        number = roundedToSixDigits(number * 1000);
-        unit = nextUnit(unit, -1);
-    }
-    // Also false for NaN.
-    if (!(number >= 1 && number < 1000))
+    const std::optional<Decimal> typedNumber = typedDecimal(typed);
+    if (!typedNumber)
+        return std::nullopt;
+    const SixDigits number = roundedToSixDigits(*typedNumber);
+    // 4700 ohm is 4.7 kilo-ohm and 0.47 kilo-ohm is 470 ohm: the bands say the
+    // resistance in ohms, from 1 (10^0) to below 1000 giga-ohm (10^12).
+    const long long ohmsExponent = number.exponent + powerOfTen(unit);
+    if (ohmsExponent < 0 || ohmsExponent > 11)
         return std::nullopt;
 
-    // Values from 1 to 10, 10 to 100 and 100 to 1000 are scaled by 100, 10 and 1
-    // to three integer digits; of the six significant digits that the number
-    // has, the first three are kept.
-    const int scaleExponent = number < 10 ? 2 : number < 100 ? 1 : 0;
-    const long long sixDigits = std::llround(number * std::pow(10.0, scaleExponent + 3));
-    const int threeDigits = static_cast<int>(sixDigits / 1000);
-
+    // Of the six significant digits, the first three are the digit bands.
     ValueBands bands{};
-    int rest = threeDigits;
+    long long rest = number.significand / 1000;
     for (int position = digitBandCount - 1; position >= 0; --position) {
-        bands[position] = band::colourOfDigit(rest % 10).value();
+        bands[position] = band::colourOfDigit(static_cast<int>(rest % 10)).value();
         rest /= 10;
     }
     bands[digitBandCount]
-        = band::colourOfMultiplierExponent(powerOfTen(unit) - scaleExponent).value();
+        = band::colourOfMultiplierExponent(static_cast<int>(ohmsExponent) - (digitBandCount - 1))
+              .value();
     return bands;
 }

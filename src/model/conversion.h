@@ -38,8 +38,9 @@ std::vector<Reading> readingsOfBands(const ValueBands &bands);
 // Numbers written into the value field: six significant digits, a full stop.
 QString numberText(double number);
 
-// The bands of a resistance typed in a unit, rounded to six significant digits
-// and cut to three; the value counts in whichever unit holds it as 1 to below
-// 1000. Nothing for no unit, for text that is no number or a value outside
-// 1 ohm to below 1000 giga-ohm.
+// The bands of a resistance typed in a unit: the decimal number that the text
+// says (a decimal point or comma, an exponent such as 1e3), rounded to six
+// significant digits, a tie up, and cut to three; the value counts in
+// whichever unit holds it as 1 to below 1000. Nothing for no unit, for text
+// that is no such number or a value outside 1 ohm to below 1000 giga-ohm.
 std::optional<ValueBands> bandsOfTypedValue(const QString &typed, Unit unit);

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two conversions: from bands 1 to 4 to the shown resistance, and from a
 // typed resistance back to the bands, and that one undoes the other.
-#include "colournames.h"
-#include "conversion.h"
+#include "sharedcases.h"
 #include "systemlocale.h"
 
 #include <QLocale>
@@ -20,35 +19,12 @@ using namespace colours;
 
 namespace {
 
-struct UnitName
-{
-    Unit unit;
-    const char *name;
-    int thousands; // the unit is 1000 to this power ohms
-};
-const std::array<UnitName, 5> unitNames{{
-    {Unit::none, "", 0},
-    {Unit::ohm, "Ом", 0},
-    {Unit::kiloOhm, "КОм", 1},
-    {Unit::megaOhm, "МОм", 2},
-    {Unit::gigaOhm, "ГОм", 3},
-}};
-
-const UnitName &nameOf(Unit unit)
-{
-    for (const UnitName &name : unitNames) {
-        if (name.unit == unit)
-            return name;
-    }
-    qFatal("a unit without a name");
-}
-
 // "КОм 1000, МОм 1": each reading as the window writes it, in order.
 QString described(const std::vector<Reading> &readings)
 {
     QStringList parts;
     for (const Reading &reading : readings)
-        parts << QString::fromUtf8(nameOf(reading.unit).name) + QLatin1Char(' ')
+        parts << QString::fromUtf8(nameOf(reading.unit).text) + QLatin1Char(' ')
                 + numberText(reading.number);
     return parts.join(QStringLiteral(", "));
 }
@@ -66,6 +42,111 @@ QString described(const ValueBands &bands)
     return names.join(QLatin1Char(' '));
 }
 
+// The colour code as every resistor carries it, written out here rather than
+// read from the model: the digit of each list entry ("Выберите", silver and
+// gold have none) and its multiplier's power of ten ("Выберите" has none).
+struct Code
+{
+    std::optional<int> digit;
+    std::optional<int> exponent;
+};
+constexpr std::array<Code, band::colourCount> colourCode{{
+    {std::nullopt, std::nullopt}, // Выберите
+    {std::nullopt, -2},           // silver
+    {std::nullopt, -1},           // gold
+    {0, 0},                       // black
+    {1, 1},                       // brown
+    {2, 2},                       // red
+    {3, 3},                       // orange
+    {4, 4},                       // yellow
+    {5, 5},                       // green
+    {6, 6},                       // blue
+    {7, 7},                       // violet
+    {8, 8},                       // grey
+    {9, 9},                       // white
+}};
+
+// The value of bands 1 to 4 in ohms: digits × 10^exponent.
+struct Marking
+{
+    long digits;
+    int exponent;
+};
+
+std::optional<Marking> markingOf(const ValueBands &bands)
+{
+    long digits = 0;
+    for (std::size_t position = 0; position < 3; ++position) {
+        const std::optional<int> digit = colourCode.at(band::indexOf(bands[position])).digit;
+        if (!digit)
+            return std::nullopt;
+        digits = digits * 10 + *digit;
+    }
+    const std::optional<int> exponent = colourCode.at(band::indexOf(bands[3])).exponent;
+    if (digits == 0 || !exponent)
+        return std::nullopt;
+    return Marking{digits, *exponent};
+}
+
+bool atLeastPowerOfTen(const Marking &value, int exponent)
+{
+    long threshold = 1;
+    for (int power = value.exponent; power < exponent; ++power)
+        threshold *= 10;
+    return value.digits >= threshold;
+}
+
+// Ohm reads multipliers up to ×1 from 1 ohm on; each larger unit takes over
+// from 100 ohms once the multiplier reaches its first power of ten. The
+// window writes the units in this order, and the last stays on screen.
+struct UnitRange
+{
+    Unit unit;
+    int lowestExponent;
+    int highestExponent;
+    int lowestOhmsExponent;
+};
+constexpr std::array<UnitRange, 4> unitRanges{{
+    {Unit::ohm, -2, 0, 0},
+    {Unit::kiloOhm, 1, 9, 2},
+    {Unit::megaOhm, 4, 9, 2},
+    {Unit::gigaOhm, 7, 9, 2},
+}};
+
+// The double nearest to digits × 10^exponent, as the number text of that value parses.
+double decimal(long digits, int exponent)
+{
+    return QByteArray::number(static_cast<qlonglong>(digits))
+        .append('e')
+        .append(QByteArray::number(exponent))
+        .toDouble();
+}
+
+// "КОм 4.7": the units that the colour code gives, each with its value.
+QStringList expectedReadings(const Marking &value)
+{
+    QStringList readings;
+    for (const UnitRange &range : unitRanges) {
+        if (value.exponent >= range.lowestExponent && value.exponent <= range.highestExponent
+            && atLeastPowerOfTen(value, range.lowestOhmsExponent)) {
+            const UnitName &name = nameOf(range.unit);
+            readings << QString::fromUtf8(name.text) + QLatin1Char(' ')
+                    + QString::number(decimal(value.digits, value.exponent - 3 * name.thousands),
+                                      'g', 17);
+        }
+    }
+    return readings;
+}
+
+QStringList actualReadings(const std::vector<Reading> &readings)
+{
+    QStringList described;
+    for (const Reading &reading : readings)
+        described << QString::fromUtf8(nameOf(reading.unit).text) + QLatin1Char(' ')
+                + QString::number(numberText(reading.number).toDouble(), 'g', 17);
+    return described;
+}
+
 } // namespace
 
 class TestConversion : public QObject
@@ -80,6 +161,7 @@ private slots:
     void typedValueGivesItsBands();
     void unitBoxIndexesAreUnits_data();
     void unitBoxIndexesAreUnits();
+    void everyCombinationReadsAsTheColourCode();
     void numbersIgnoreTheLocale();
     void everyShownValueTypedBackGivesTheSameResistance();
 };
@@ -144,81 +226,21 @@ void TestConversion::typedValueGivesItsBands_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Unit>("unit");
-    QTest::addColumn<QString>("bands");
+    QTest::addColumn<QList<band::Colour>>("bands");
 
-    auto row = [](const char *name, const char *typed, Unit unit, const char *bands) {
-        QTest::newRow(name) << QString::fromUtf8(typed) << unit << QString::fromLatin1(bands);
-    };
-    row("4.7 Ом", "4.7", Unit::ohm, "yellow violet black silver");
-    row("10 Ом is the second range", "10", Unit::ohm, "brown black black gold");
-    row("100 Ом is the third range", "100", Unit::ohm, "brown black black black");
-    row("999 Ом", "999", Unit::ohm, "white white white black");
-    row("4.7 КОм", "4.7", Unit::kiloOhm, "yellow violet black brown");
-    row("47 КОм", "47", Unit::kiloOhm, "yellow violet black red");
-    row("470 КОм", "470", Unit::kiloOhm, "yellow violet black orange");
-    row("9.9995 КОм stays below 10", "9.9995", Unit::kiloOhm, "white white white brown");
-    row("2.2 МОм", "2.2", Unit::megaOhm, "red red black yellow");
-    row("1 ГОм", "1", Unit::gigaOhm, "brown black black violet");
-    row("999 ГОм", "999", Unit::gigaOhm, "white white white white");
-    row("1 Ом", "1", Unit::ohm, "brown black black silver");
-    row("fourth digit is cut off", "4.756", Unit::ohm, "yellow violet green silver");
-    row("sixth digit rounds up", "4.759996", Unit::ohm, "yellow violet blue silver");
-    row("exponent", "1e2", Unit::ohm, "brown black black black");
-    row("blanks around", " 4.7 ", Unit::ohm, "yellow violet black silver");
-    row("plus sign", "+47", Unit::ohm, "yellow violet black gold");
-    // A decimal comma is a decimal point; two separators make no number.
-    row("decimal comma", "4,7", Unit::ohm, "yellow violet black silver");
-    row("comma and point", "4,7.1", Unit::ohm, "");
-    row("two commas", "1,2,3", Unit::ohm, "");
-    // Rounding to six digits, not fewer, decides the range.
-    row("9.999996 Ом rounds to 10", "9.999996", Unit::ohm, "brown black black gold");
-    row("9.999951 Ом stays below 10", "9.999951", Unit::ohm, "white white white silver");
-    row("99.99999 КОм rounds to 100", "99.99999", Unit::kiloOhm, "brown black black orange");
-    row("999.9951 Ом stays below 1000", "999.9951", Unit::ohm, "white white white black");
-    row("999.9999 Ом rounds to 1000, which is 1 КОм", "999.9999", Unit::ohm,
-        "brown black black brown");
-    row("999.9999 ГОм rounds to 1000, beyond every range", "999.9999", Unit::gigaOhm, "");
-    // 1000 and more in a unit is the same resistance in the next larger one.
-    row("1000 Ом is 1 КОм", "1000", Unit::ohm, "brown black black brown");
-    row("4700 Ом is 4.7 КОм", "4700", Unit::ohm, "yellow violet black brown");
-    row("4700 МОм is 4.7 ГОм", "4700", Unit::megaOhm, "yellow violet black violet");
-    row("999999.5 Ом rounds to 1 МОм", "999999.5", Unit::ohm, "brown black black yellow");
-    row("4700000 КОм is 4.7 ГОм", "4700000", Unit::kiloOhm, "yellow violet black violet");
-    row("1000 ГОм is beyond every range", "1000", Unit::gigaOhm, "");
-    row("1e12 Ом is 1000 ГОм", "1e12", Unit::ohm, "");
-    // Below 1 in a larger unit is the same resistance in the smaller one.
-    row("0.47 КОм is 470 Ом", "0.47", Unit::kiloOhm, "yellow violet black black");
-    row("0.0022 МОм is 2.2 КОм", "0.0022", Unit::megaOhm, "red red black brown");
-    row("0.000001 ГОм is 1 КОм", "0.000001", Unit::gigaOhm, "brown black black brown");
-    row("0.47 КОм in comma", "0,47", Unit::kiloOhm, "yellow violet black black");
-    row("0.0009999999 КОм rounds to 1 Ом", "0.0009999999", Unit::kiloOhm,
-        "brown black black silver");
-    // Each step down is rounded again: unrounded, 1e-7 * 1000 * 1000 * 1000 is
-    // 99.99999999999999.
-    row("0.0000001 ГОм is 100 Ом", "0.0000001", Unit::gigaOhm, "brown black black black");
-    // Nothing to show.
-    row("0.47 Ом is below every range", "0.47", Unit::ohm, "");
-    row("0.0001 КОм is below 1 Ом", "0.0001", Unit::kiloOhm, "");
-    row("zero", "0", Unit::ohm, "");
-    row("empty field", "", Unit::kiloOhm, "");
-    row("letters", "abc", Unit::ohm, "");
-    row("negative", "-5", Unit::ohm, "");
-    row("negative below one in КОм", "-0.47", Unit::kiloOhm, "");
-    row("nan", "nan", Unit::ohm, "");
-    row("infinity", "inf", Unit::megaOhm, "");
-    row("huge", "1e308", Unit::gigaOhm, "");
-    row("hexadecimal", "0x10", Unit::ohm, "");
-    row("no unit", "4.7", Unit::none, "");
+    for (const TypedValue &value : typedValues())
+        QTest::newRow(value.name) << value.typed << value.unit << value.bands;
 }
 
 void TestConversion::typedValueGivesItsBands()
 {
     QFETCH(QString, typed);
     QFETCH(Unit, unit);
-    QFETCH(QString, bands);
+    QFETCH(QList<band::Colour>, bands);
 
     const std::optional<ValueBands> result = bandsOfTypedValue(typed, unit);
-    QCOMPARE(result ? described(*result) : QString(), bands);
+    QCOMPARE(result ? QList<band::Colour>(result->cbegin(), result->cend()) : QList<band::Colour>(),
+             bands);
 }
 
 void TestConversion::unitBoxIndexesAreUnits_data()
@@ -246,6 +268,26 @@ void TestConversion::unitBoxIndexesAreUnits()
     QCOMPARE(unitAt(index), unit);
     if (unit)
         QCOMPARE(indexOf(*unit), index);
+}
+
+// 13^4 combinations: few enough to check every one.
+void TestConversion::everyCombinationReadsAsTheColourCode()
+{
+    QStringList failures;
+    for (const band::Colour first : colours::all)
+        for (const band::Colour second : colours::all)
+            for (const band::Colour third : colours::all)
+                for (const band::Colour multiplier : colours::all) {
+                    const ValueBands bands{first, second, third, multiplier};
+                    const std::optional<Marking> value = markingOf(bands);
+                    const QStringList expected = value ? expectedReadings(*value) : QStringList();
+                    const QStringList actual = actualReadings(readingsOfBands(bands));
+                    if (actual != expected)
+                        failures << described(bands) + QStringLiteral(": ")
+                                + actual.join(QStringLiteral(", ")) + QStringLiteral(" for ")
+                                + expected.join(QStringLiteral(", "));
+                }
+    QCOMPARE(failures, QStringList());
 }
 
 void TestConversion::numbersIgnoreTheLocale()
