@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever text is typed in whatever unit, the bands it gives are in range and
 // read back as the typed value cut to three significant digits, or there are none.
-// The expected value comes from a reading of the text of this target's own.
+// The expected value comes from a reading of the text of this target's own,
+// in decimal arithmetic on the typed digits, as a person rounds.
 // Input: the unit box's index as a 32-bit little-endian integer (1 is ohm,
 // 4 giga-ohm, anything else no unit), then the text in UTF-8.
 #include "conversion.h"
@@ -10,11 +11,8 @@
 
 #include <QChar>
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -84,35 +82,63 @@ std::optional<std::string> decimalText(const QString &typed)
     return text;
 }
 
-std::optional<double> typedNumber(const QString &typed)
+// A positive typed number as scientific notation: its significant digits,
+// the first not 0, and the power of ten of the first.
+struct Scientific
 {
-    const std::optional<std::string> text = decimalText(typed);
-    if (!text)
+    std::string digits;
+    long long exponent;
+};
+
+std::optional<Scientific> scientificOf(const std::string &text)
+{
+    if (text[0] == '-')
         return std::nullopt;
-    // from_chars takes no plus sign.
-    const char *begin = text->data() + ((*text)[0] == '+' ? 1 : 0);
-    const char *end = text->data() + text->size();
-    double number = 0;
-    const std::from_chars_result result = std::from_chars(begin, end, number);
-    if (result.ec != std::errc() || result.ptr != end)
+    const std::size_t exponentMark = text.find_first_of("eE");
+    const std::string mantissa
+        = text.substr(text[0] == '+' ? 1 : 0, exponentMark - (text[0] == '+' ? 1 : 0));
+    long long written = 0;
+    if (exponentMark != std::string::npos) {
+        const std::string exponentText = text.substr(exponentMark + 1);
+        const std::size_t firstDigit = exponentText.find_first_not_of("+-0");
+        // An exponent of sixteen digits or more is beyond every unit.
+        const std::string significantExponent
+            = firstDigit == std::string::npos ? "0" : exponentText.substr(firstDigit);
+        written = significantExponent.size() > 15 ? 1'000'000'000'000'000
+                                                  : std::stoll(significantExponent);
+        if (exponentText[0] == '-')
+            written = -written;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    std::string digits = mantissa;
+    if (point < digits.size())
+        digits.erase(point, 1);
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
         return std::nullopt;
-    return number;
+    return Scientific{digits.substr(first),
+                      written + static_cast<long long>(point) - static_cast<long long>(first) - 1};
 }
 
-// The marking of a typed value: rounded to six significant digits, then cut to
-// three.
+// The marking of a typed value: its decimal digits rounded to six significant
+// digits as on paper (add 5 in the seventh place, keep six), then cut to three.
 std::optional<Marking> expectedMarking(const QString &typed, int unit)
 {
-    const std::optional<double> number = typedNumber(typed);
-    if (unit < ohmIndex || unit > gigaOhmIndex || !number || !(*number > 0))
+    const std::optional<std::string> text = decimalText(typed);
+    if (unit < ohmIndex || unit > gigaOhmIndex || !text)
+        return std::nullopt;
+    const std::optional<Scientific> number = scientificOf(*text);
+    if (!number)
         return std::nullopt;
 
-    // printf rounds exactly: "d.ddddde±x" is the value's six significant digits.
-    char rounded[32];
-    std::snprintf(rounded, sizeof rounded, "%.5e", *number);
-    const long sixDigits
-        = std::strtol(rounded, nullptr, 10) * 100000 + std::strtol(rounded + 2, nullptr, 10);
-    int exponent = static_cast<int>(std::strtol(rounded + 8, nullptr, 10));
+    std::string sevenDigits = number->digits.substr(0, 7);
+    sevenDigits.resize(7, '0');
+    long sixDigits = (std::stol(sevenDigits) + 5) / 10;
+    long long exponent = number->exponent;
+    if (sixDigits == 1'000'000) {
+        sixDigits = 100'000;
+        ++exponent;
+    }
     // The decimal exponent says the unit: 0 to 2 in the unit itself, above in a
     // larger one, below in a smaller one, as far as the units go.
     while (unit < gigaOhmIndex && exponent > 2) {
@@ -125,7 +151,7 @@ std::optional<Marking> expectedMarking(const QString &typed, int unit)
     }
     if (exponent < 0 || exponent > 2)
         return std::nullopt;
-    return Marking{sixDigits / 1000, exponent - 2 + 3 * (unit - ohmIndex)};
+    return Marking{sixDigits / 1000, static_cast<int>(exponent) - 2 + 3 * (unit - ohmIndex)};
 }
 
 void checkBands(const ValueBands &bands, const Marking &expected, const QString &input)

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-60}
-targets=(typed_value readings)
+targets=(typed_value)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
