@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     startup::prepare(application);
     Resistor window;
-    startup::withoutMaximizing(window);
+    startup::keepOneSize(window);
     window.show();
     return QApplication::exec();
 }

@@ -24,8 +24,6 @@ static void initResources()
 
 namespace {
 
-const auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
-
 constexpr int fourBands = 1;
 constexpr int fiveBands = 2;
 constexpr int sixBands = 3;
@@ -80,14 +78,16 @@ Resistor::Resistor(QWidget *parent)
     ui->setupUi(this);
 
     // Each band box paints itself before any other slot of its signal runs,
-    // so the paint connections come first; none may exist while the form fills the lists.
-    connectBandBox(ui->comboBox_3, &Resistor::combi3);
-    connectBandBox(ui->comboBox_4, &Resistor::combi4);
-    connectBandBox(ui->comboBox_5, &Resistor::combi5);
-    connectBandBox(ui->comboBox_6, &Resistor::combi6);
-    connectBandBox(ui->comboBox_7, &Resistor::combi7);
-    connect(ui->comboBox_2, indexChanged, this, &Resistor::enablecombi7_8);
-    connectBandBox(ui->comboBox_8, &Resistor::combi8);
+    // so the paint connections come first; none may exist while the form
+    // fills the lists. Every connection is made by signature, so that a
+    // caller can undo it by signature.
+    connectBandBox(ui->comboBox_3, SLOT(combi3()));
+    connectBandBox(ui->comboBox_4, SLOT(combi4()));
+    connectBandBox(ui->comboBox_5, SLOT(combi5()));
+    connectBandBox(ui->comboBox_6, SLOT(combi6()));
+    connectBandBox(ui->comboBox_7, SLOT(combi7()));
+    connect(ui->comboBox_2, SIGNAL(currentIndexChanged(int)), this, SLOT(enablecombi7_8()));
+    connectBandBox(ui->comboBox_8, SLOT(combi8()));
 
     for (QComboBox *bandBox : bandBoxesOf(*ui))
         bandBox->setEnabled(false);
@@ -98,18 +98,18 @@ Resistor::Resistor(QWidget *parent)
         quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
     ui->action->setShortcuts(quitKeys);
 
-    connect(ui->comboBox_3, indexChanged, this, &Resistor::mark);
-    connect(ui->comboBox_4, indexChanged, this, &Resistor::mark);
-    connect(ui->comboBox_5, indexChanged, this, &Resistor::mark);
-    connect(ui->comboBox_6, indexChanged, this, &Resistor::mark);
-    connect(ui->comboBox_7, indexChanged, this, &Resistor::dopusk);
-    connect(ui->comboBox_8, indexChanged, this, &Resistor::temp);
-    connect(ui->lineEdit, &QLineEdit::textEdited, this, &Resistor::mark_to_combo);
-    connect(ui->comboBox, indexChanged, this, &Resistor::mark_to_combo);
-    connect(ui->comboBox_9, indexChanged, this, &Resistor::obr_dopusk);
-    connect(ui->comboBox_10, indexChanged, this, &Resistor::obr_temp);
-    connect(ui->action, &QAction::triggered, this, &Resistor::close);
-    connect(ui->action_2, &QAction::triggered, this, &Resistor::about);
+    connect(ui->comboBox_3, SIGNAL(currentIndexChanged(int)), this, SLOT(mark()));
+    connect(ui->comboBox_4, SIGNAL(currentIndexChanged(int)), this, SLOT(mark()));
+    connect(ui->comboBox_5, SIGNAL(currentIndexChanged(int)), this, SLOT(mark()));
+    connect(ui->comboBox_6, SIGNAL(currentIndexChanged(int)), this, SLOT(mark()));
+    connect(ui->comboBox_7, SIGNAL(currentIndexChanged(int)), this, SLOT(dopusk()));
+    connect(ui->comboBox_8, SIGNAL(currentIndexChanged(int)), this, SLOT(temp()));
+    connect(ui->lineEdit, SIGNAL(textEdited(QString)), this, SLOT(mark_to_combo()));
+    connect(ui->comboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(mark_to_combo()));
+    connect(ui->comboBox_9, SIGNAL(currentIndexChanged(int)), this, SLOT(obr_dopusk()));
+    connect(ui->comboBox_10, SIGNAL(currentIndexChanged(int)), this, SLOT(obr_temp()));
+    connect(ui->action, SIGNAL(triggered()), this, SLOT(close()));
+    connect(ui->action_2, SIGNAL(triggered()), this, SLOT(about()));
 }
 
 // Ui::Resistor is complete only here.
@@ -135,10 +135,10 @@ void Resistor::colourItems(QComboBox *bandBox)
     }
 }
 
-void Resistor::connectBandBox(QComboBox *bandBox, void (Resistor::*paintSlot)())
+void Resistor::connectBandBox(QComboBox *bandBox, const char *paintSlot)
 {
     colourItems(bandBox);
-    connect(bandBox, indexChanged, this, paintSlot);
+    connect(bandBox, SIGNAL(currentIndexChanged(int)), this, paintSlot);
 }
 
 void Resistor::paint(QComboBox *bandBox)
@@ -213,15 +213,19 @@ void Resistor::mark_to_combo()
     if (ui->comboBox_2->currentIndex() != 0)
         return;
     const std::optional<Unit> unit = unitAt(ui->comboBox->currentIndex());
-    if (!unit)
+    if (!unit || *unit == Unit::none)
         return;
     const std::optional<ValueBands> bands = bandsOfTypedValue(ui->lineEdit->text(), *unit);
-    if (!bands)
-        return;
     // Each box's own slots run inside its setCurrentIndex, before the next box is set.
     const std::array<QComboBox *, 6> boxes = bandBoxesOf(*ui);
-    for (std::size_t position = 0; position < bands->size(); ++position)
-        boxes[position]->setCurrentIndex(band::indexOf((*bands)[position]));
+    for (std::size_t position = 0; position < ValueBands().size(); ++position) {
+        QComboBox *box = boxes[position];
+        box->setCurrentIndex(band::indexOf(bands ? (*bands)[position] : band::Colour::none));
+        // A text that gives no colours leaves none of an earlier value's: the
+        // boxes look as at start.
+        if (!bands)
+            box->setPalette(QPalette());
+    }
 }
 
 void Resistor::dopusk()

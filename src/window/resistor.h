@@ -45,7 +45,7 @@ private:
     // Boxes and labels elide what does not fit and keep their texts readable.
     void keepTextsReadable();
     void colourItems(QComboBox *bandBox);
-    void connectBandBox(QComboBox *bandBox, void (Resistor::*paintSlot)());
+    void connectBandBox(QComboBox *bandBox, const char *paintSlot);
     static void paint(QComboBox *bandBox);
 
     std::unique_ptr<Ui::Resistor> ui;

@@ -14,19 +14,20 @@
 namespace {
 
 // Qt's own title bar on Wayland draws a maximize button whatever the window's
-// flags say, and a compositor may maximize a window on its own; the window
-// goes straight back to its one size.
-class MaximizeRefusal : public QObject
+// flags say, a compositor may maximize a window on its own, and window
+// managers such as xfwm4 and kwin make any window fullscreen when asked; the
+// window goes straight back to its one size.
+class ResizeRefusal : public QObject
 {
 public:
-    explicit MaximizeRefusal(QWidget *window)
+    explicit ResizeRefusal(QWidget *window)
         : QObject(window)
         , window(window)
     {
         // Not inside the change of state itself, which is still under way.
         restore.setSingleShot(true);
         restore.setInterval(0);
-        connect(&restore, &QTimer::timeout, this, &MaximizeRefusal::unmaximize);
+        connect(&restore, &QTimer::timeout, this, &ResizeRefusal::restoreNormalSize);
         window->installEventFilter(this);
     }
 
@@ -34,13 +35,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == window && event->type() == QEvent::WindowStateChange
-            && window->windowState().testFlag(Qt::WindowMaximized))
+            && (window->windowState() & resized) != 0)
             restore.start();
         return false;
     }
 
 private:
-    void unmaximize() { window->setWindowState(window->windowState() & ~Qt::WindowMaximized); }
+    static constexpr Qt::WindowStates resized = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+    void restoreNormalSize() { window->setWindowState(window->windowState() & ~resized); }
 
     QWidget *window;
     QTimer restore;
@@ -74,13 +77,13 @@ bool installQtTranslation(QApplication &application, const QString &directory)
     return QCoreApplication::installTranslator(translator);
 }
 
-void withoutMaximizing(QWidget &window)
+void keepOneSize(QWidget &window)
 {
     // A window with no hint at all gets every button; naming the others leaves maximizing out.
     window.setWindowFlags((window.windowFlags() & ~Qt::WindowMaximizeButtonHint)
                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    new MaximizeRefusal(&window); // owned by the window
+    new ResizeRefusal(&window); // owned by the window
 }
 
 } // namespace startup

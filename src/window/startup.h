@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program sets up around its window before showing it: the names by
 // which the desktop knows it, Qt's own texts in the window's language, and a
-// title bar that offers no maximizing to a window of fixed size.
+// title bar that offers no maximizing to a window of fixed size, which stays
+// that size.
 #pragma once
 
 class QApplication;
@@ -19,7 +20,8 @@ void prepare(QApplication &application);
 // application; false, with nothing installed, where there is none to load.
 bool installQtTranslation(QApplication &application, const QString &directory);
 
-// Keeps the window's title bar and window menu from offering to maximize it.
-void withoutMaximizing(QWidget &window);
+// Keeps the window's title bar and window menu from offering to maximize it,
+// and the window at its one size when it is maximized or made fullscreen.
+void keepOneSize(QWidget &window);
 
 } // namespace startup

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The band colour table, row by row, the two-way tolerance and TCR pairs, and
+// The band colour table, row by row, the tolerance and TCR entries both ways, and
 // the checked way in from the index of a box.
 #include "bandtable.h"
-#include "colournames.h"
+#include "sharedcases.h"
 
 #include <QTest>
 
@@ -26,8 +26,9 @@ class TestBandTable : public QObject
 private slots:
     void everyColumnOfEveryColour_data();
     void everyColumnOfEveryColour();
-    void toleranceAndTcrPairsAreInverse_data();
-    void toleranceAndTcrPairsAreInverse();
+    void toleranceAndTcrEntriesPairWithTheirColours_data();
+    void toleranceAndTcrEntriesPairWithTheirColours();
+    void emptyEntryAndOnePastTheLastAreNoColour();
     void integersOutsideTheListsAreNoColour_data();
     void integersOutsideTheListsAreNoColour();
 };
@@ -40,29 +41,26 @@ void TestBandTable::everyColumnOfEveryColour_data()
     QTest::addColumn<QString>("swatch");
     QTest::addColumn<std::optional<int>>("digit");
     QTest::addColumn<int>("multiplierExponent");
-    QTest::addColumn<std::optional<int>>("tolerance");
-    QTest::addColumn<std::optional<int>>("tcr");
 
     auto row = [](band::Colour colour, int index, const char *text, const char *swatch,
-                  std::optional<int> digit, int exponent, std::optional<int> tolerance,
-                  std::optional<int> tcr) {
+                  std::optional<int> digit, int exponent) {
         QTest::addRow("%s %s", band::nameOf(colour), text)
             << colour << index << QString::fromUtf8(text) << QString::fromLatin1(swatch) << digit
-            << exponent << tolerance << tcr;
+            << exponent;
     };
-    row(none, 0, "Выберите", "", no, -3, no, no);
-    row(silver, 1, "Серебро", "#ccffff", no, -2, 1, no);
-    row(gold, 2, "Золото", "#ffcc00", no, -1, 2, no);
-    row(black, 3, "Черный", "#000000", 0, 0, no, no);
-    row(brown, 4, "Коричневый", "#800000", 1, 1, 3, 1);
-    row(red, 5, "Красный", "#ff0000", 2, 2, 4, 2);
-    row(orange, 6, "Оранжевый", "#ff9900", 3, 3, no, 3);
-    row(yellow, 7, "Желтый", "#ffff00", 4, 4, no, 4);
-    row(green, 8, "Зеленый", "#008000", 5, 5, 5, no);
-    row(blue, 9, "Голубой", "#0000ff", 6, 6, 6, 5);
-    row(violet, 10, "Фиолетовый", "#800080", 7, 7, 7, 6);
-    row(grey, 11, "Серый", "#cccccc", 8, 8, no, no);
-    row(white, 12, "Белый", "#ffffff", 9, 9, no, 7);
+    row(none, 0, "Выберите", "", no, -3);
+    row(silver, 1, "Серебро", "#ccffff", no, -2);
+    row(gold, 2, "Золото", "#ffcc00", no, -1);
+    row(black, 3, "Черный", "#000000", 0, 0);
+    row(brown, 4, "Коричневый", "#800000", 1, 1);
+    row(red, 5, "Красный", "#ff0000", 2, 2);
+    row(orange, 6, "Оранжевый", "#ff9900", 3, 3);
+    row(yellow, 7, "Желтый", "#ffff00", 4, 4);
+    row(green, 8, "Зеленый", "#008000", 5, 5);
+    row(blue, 9, "Голубой", "#0000ff", 6, 6);
+    row(violet, 10, "Фиолетовый", "#800080", 7, 7);
+    row(grey, 11, "Серый", "#cccccc", 8, 8);
+    row(white, 12, "Белый", "#ffffff", 9, 9);
 }
 
 void TestBandTable::everyColumnOfEveryColour()
@@ -73,8 +71,6 @@ void TestBandTable::everyColumnOfEveryColour()
     QFETCH(QString, swatch);
     QFETCH(std::optional<int>, digit);
     QFETCH(int, multiplierExponent);
-    QFETCH(std::optional<int>, tolerance);
-    QFETCH(std::optional<int>, tcr);
 
     QCOMPARE(band::indexOf(colour), index);
     QCOMPARE(band::colourAt(index), std::optional<band::Colour>(colour));
@@ -89,32 +85,46 @@ void TestBandTable::everyColumnOfEveryColour()
     QCOMPARE(band::multiplierExponent(colour), multiplierExponent);
     QCOMPARE(band::colourOfMultiplierExponent(multiplierExponent),
              std::optional<band::Colour>(colour));
+}
+
+void TestBandTable::toleranceAndTcrEntriesPairWithTheirColours_data()
+{
+    QTest::addColumn<band::Colour>("colour");
+    QTest::addColumn<std::optional<int>>("tolerance");
+    QTest::addColumn<std::optional<int>>("tcr");
+
+    const auto entryOf = [](const std::array<BandEntry, 7> &entries, band::Colour colour) {
+        for (const BandEntry &entry : entries) {
+            if (entry.colour == colour)
+                return std::optional<int>(entry.entry);
+        }
+        return no;
+    };
+    for (const band::Colour colour : colours::all)
+        QTest::addRow("%s", band::nameOf(colour))
+            << colour << entryOf(toleranceEntries, colour) << entryOf(tcrEntries, colour);
+}
+
+void TestBandTable::toleranceAndTcrEntriesPairWithTheirColours()
+{
+    QFETCH(band::Colour, colour);
+    QFETCH(std::optional<int>, tolerance);
+    QFETCH(std::optional<int>, tcr);
+
     QCOMPARE(band::toleranceEntry(colour), tolerance);
+    if (tolerance)
+        QCOMPARE(band::colourOfToleranceEntry(*tolerance), std::optional<band::Colour>(colour));
     QCOMPARE(band::tcrEntry(colour), tcr);
+    if (tcr)
+        QCOMPARE(band::colourOfTcrEntry(*tcr), std::optional<band::Colour>(colour));
 }
 
-void TestBandTable::toleranceAndTcrPairsAreInverse_data()
+void TestBandTable::emptyEntryAndOnePastTheLastAreNoColour()
 {
-    QTest::addColumn<int>("entry");
-    // One past the last entry is no entry either.
-    for (int entry = band::noEntry; entry <= band::entryCount; ++entry)
-        QTest::addRow("entry %d", entry) << entry;
-}
-
-void TestBandTable::toleranceAndTcrPairsAreInverse()
-{
-    QFETCH(int, entry);
-
-    const std::optional<band::Colour> toleranceColour = band::colourOfToleranceEntry(entry);
-    const std::optional<band::Colour> tcrColour = band::colourOfTcrEntry(entry);
-    if (entry == band::noEntry || entry == band::entryCount) {
-        QCOMPARE(toleranceColour, noColour);
-        QCOMPARE(tcrColour, noColour);
-        return;
+    for (const int entry : {band::noEntry, band::entryCount}) {
+        QCOMPARE(band::colourOfToleranceEntry(entry), noColour);
+        QCOMPARE(band::colourOfTcrEntry(entry), noColour);
     }
-    QVERIFY(toleranceColour && tcrColour);
-    QCOMPARE(band::toleranceEntry(*toleranceColour), entry);
-    QCOMPARE(band::tcrEntry(*tcrColour), entry);
 }
 
 void TestBandTable::integersOutsideTheListsAreNoColour_data()

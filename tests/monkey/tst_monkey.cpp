@@ -111,10 +111,27 @@ void showReadingOfBands(Shown &shown)
     shown.value = numberText(readings.back().number);
 }
 
-void showBandsOfTypedValue(Shown &shown)
+// The face of a box that no colour has painted: the style's own.
+QRgb unpaintedFace()
 {
-    if (const auto bands = bandsOfTypedValue(shown.value, unitAt(shown.index[unitBox]).value()))
-        shown.setValueBands(*bands);
+    static const QRgb face = QComboBox().palette().color(QPalette::Button).rgb();
+    return face;
+}
+
+// With a unit, bands 1 to 4 take the colours of the typed value; a text that
+// gives none leaves them as at start, "Выберите" on the style's own face.
+void showBandsOfTypedValue(Shown &shown, const Shown &before)
+{
+    const Unit unit = unitAt(shown.index[unitBox]).value();
+    if (unit == Unit::none) {
+        paintAsShown(shown, before);
+        return;
+    }
+    const auto bands = bandsOfTypedValue(shown.value, unit);
+    shown.setValueBands(bands.value_or(ValueBands{}));
+    paintAsShown(shown, before);
+    if (!bands)
+        std::fill(shown.paint.begin(), shown.paint.begin() + band4 + 1, unpaintedFace());
 }
 
 // What a person's change of one box sets off: with a band count, colours of
@@ -153,8 +170,10 @@ Shown afterPick(const Shown &before, Box box, int index)
             shown.index[band6] = band::indexOf(*colour);
         break;
     case unitBox:
-        if (!counted)
-            showBandsOfTypedValue(shown);
+        if (!counted) {
+            showBandsOfTypedValue(shown, before);
+            return shown;
+        }
         break;
     case bandCount:
         break;
@@ -172,8 +191,7 @@ std::vector<Shown> afterTyping(const Shown &before, const QString &edited)
     if (typed.index[bandCount] != 0)
         return {typed};
     Shown coloured = typed;
-    showBandsOfTypedValue(coloured);
-    paintAsShown(coloured, before);
+    showBandsOfTypedValue(coloured, before);
     if (edited != before.value)
         return {coloured};
     return {typed, coloured};

@@ -54,7 +54,8 @@ private slots:
     void withoutTranslationQtTextsStayAsTheyWere_data();
     void withoutTranslationQtTextsStayAsTheyWere();
     void qtTextsOfTheValueFieldAreRussian();
-    void maximizedWindowReturnsToItsSize();
+    void enlargedWindowReturnsToItsSize_data();
+    void enlargedWindowReturnsToItsSize();
 };
 
 void TestStartup::withoutTranslationQtTextsStayAsTheyWere_data()
@@ -109,16 +110,27 @@ void TestStartup::qtTextsOfTheValueFieldAreRussian()
     QCOMPARE(valueFieldMenu(fixture), expected);
 }
 
-void TestStartup::maximizedWindowReturnsToItsSize()
+void TestStartup::enlargedWindowReturnsToItsSize_data()
 {
+    QTest::addColumn<Qt::WindowStates>("state");
+    // As Qt's own title bar on Wayland does with a click on its maximize
+    // button, and a window manager asked to make the window fullscreen.
+    QTest::newRow("maximized") << Qt::WindowStates(Qt::WindowMaximized);
+    QTest::newRow("fullscreen") << Qt::WindowStates(Qt::WindowFullScreen);
+    QTest::newRow("both") << (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+void TestStartup::enlargedWindowReturnsToItsSize()
+{
+    QFETCH(Qt::WindowStates, state);
+
     WindowFixture fixture;
-    startup::withoutMaximizing(fixture.window);
+    startup::keepOneSize(fixture.window);
     fixture.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
     const QSize size = fixture.window.size();
 
-    // As Qt's own title bar on Wayland does with a click on its maximize button.
-    fixture.window.setWindowState(Qt::WindowMaximized);
+    fixture.window.setWindowState(state);
     QTRY_COMPARE(fixture.window.windowState(), Qt::WindowNoState);
     QCOMPARE(fixture.window.size(), size);
     QVERIFY(fixture.window.isVisible());

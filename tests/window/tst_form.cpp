@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as built: its widgets, texts, lists and flags, the wiring of its
 // signals, the about box, and closing.
+#include "sharedcases.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -19,23 +21,40 @@
 
 namespace {
 
-// QObject::receivers is protected; a pointer to it taken through a subclass
-// is a plain pointer to QObject's member and can be called on any object.
-struct ReceiverCount : QObject
+// The window's connections, in the order in which it makes them.
+struct Connection
 {
-    using QObject::receivers;
+    const char *name;
+    const char *sender;
+    const char *signal;
+    const char *slot;
 };
-constexpr auto receiverCount = &ReceiverCount::receivers;
 
-// The menu holding an action listens to it too; a bare action in a bare menu
-// shows how many connections are Qt's own.
-int qtOwnReceivers(const QObject *sender, const char *signature)
+QList<Connection> windowConnections()
 {
-    if (qobject_cast<const QAction *>(sender) == nullptr)
-        return 0;
-    QMenu menu;
-    const QAction *bare = menu.addAction(QString());
-    return (bare->*receiverCount)(signature);
+    const char *indexChanged = SIGNAL(currentIndexChanged(int));
+    return {
+        {"band box 1: combi3", "comboBox_3", indexChanged, SLOT(combi3())},
+        {"band box 2: combi4", "comboBox_4", indexChanged, SLOT(combi4())},
+        {"band box 3: combi5", "comboBox_5", indexChanged, SLOT(combi5())},
+        {"band box 4: combi6", "comboBox_6", indexChanged, SLOT(combi6())},
+        {"band box 5: combi7", "comboBox_7", indexChanged, SLOT(combi7())},
+        {"band count: enablecombi7_8", "comboBox_2", indexChanged, SLOT(enablecombi7_8())},
+        {"band box 6: combi8", "comboBox_8", indexChanged, SLOT(combi8())},
+        {"band box 1: mark", "comboBox_3", indexChanged, SLOT(mark())},
+        {"band box 2: mark", "comboBox_4", indexChanged, SLOT(mark())},
+        {"band box 3: mark", "comboBox_5", indexChanged, SLOT(mark())},
+        {"band box 4: mark", "comboBox_6", indexChanged, SLOT(mark())},
+        {"band box 5: dopusk", "comboBox_7", indexChanged, SLOT(dopusk())},
+        {"band box 6: temp", "comboBox_8", indexChanged, SLOT(temp())},
+        {"value typed: mark_to_combo", "lineEdit", SIGNAL(textEdited(QString)),
+         SLOT(mark_to_combo())},
+        {"unit: mark_to_combo", "comboBox", indexChanged, SLOT(mark_to_combo())},
+        {"tolerance: obr_dopusk", "comboBox_9", indexChanged, SLOT(obr_dopusk())},
+        {"TCR: obr_temp", "comboBox_10", indexChanged, SLOT(obr_temp())},
+        {"Закрыть: close", "action", SIGNAL(triggered()), SLOT(close())},
+        {"О программе: about", "action_2", SIGNAL(triggered()), SLOT(about())},
+    };
 }
 
 QStringList entries(const QComboBox *box)
@@ -65,8 +84,9 @@ private slots:
     void menusHoldOneActionEachAndBarsStayEmpty();
     void noSlotRanWhileTheFormWasBuilt();
     void slotsStandInTheMetaObjectInOrder();
-    void eachSignalIsConnectedOnce_data();
-    void eachSignalIsConnectedOnce();
+    void eachConnectionIsUndoneByItsSignatureOnce_data();
+    void eachConnectionIsUndoneByItsSignatureOnce();
+    void theWindowMakesNoOtherConnection();
     void aboutBoxShowsTitleAndFourLines();
     void closeActionEndsTheEventLoopWithZero();
 };
@@ -127,6 +147,11 @@ void TestForm::windowHasOneFixedSize()
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("centralWidget"));
     QCOMPARE(window.menuBar()->geometry(), QRect(0, 0, 494, 23));
+    // A window that cannot be resized offers no grip to resize it.
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    for (const QSizeGrip *grip : window.findChildren<QSizeGrip *>())
+        QVERIFY(!grip->isVisible());
 }
 
 void TestForm::captions_data()
@@ -183,11 +208,15 @@ void TestForm::everyListHoldsItsEntries_data()
     };
     auto split = [](const char *texts) { return QString::fromUtf8(texts).split(QLatin1Char('|')); };
     row("comboBox", "unit", split("|Ом|КОм|МОм|ГОм"));
-    row("comboBox_9", "tolerance",
-        split("|% - (+/-) 10|% - (+/-) 5|% - (+/-) 1|% - (+/-) 2|% - (+/-) 0,5|% - (+/-) 0,25|"
-              "% - (+/-) 0,1"));
-    row("comboBox_10", "TCR",
-        split("|ТКС - 100|ТКС - 50|ТКС - 15|ТКС - 25|ТКС - 10|ТКС - 5|ТКС - 1"));
+    // The empty entry, then the entries that bands 5 and 6 carry.
+    auto entryTexts = [](const std::array<BandEntry, 7> &entries) {
+        QStringList texts{QString()};
+        for (const BandEntry &entry : entries)
+            texts << QString::fromUtf8(entry.text);
+        return texts;
+    };
+    row("comboBox_9", "tolerance", entryTexts(toleranceEntries));
+    row("comboBox_10", "TCR", entryTexts(tcrEntries));
     row("comboBox_2", "band count", split("Выберите|4|5|6"));
     for (const char *name :
          {"comboBox_3", "comboBox_4", "comboBox_5", "comboBox_6", "comboBox_7", "comboBox_8"})
@@ -286,43 +315,42 @@ void TestForm::slotsStandInTheMetaObjectInOrder()
                  .split(QLatin1Char(' ')));
 }
 
-void TestForm::eachSignalIsConnectedOnce_data()
+void TestForm::eachConnectionIsUndoneByItsSignatureOnce_data()
 {
     QTest::addColumn<QString>("sender");
-    QTest::addColumn<QByteArray>("signature");
-    QTest::addColumn<int>("slotCount");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QByteArray>("slot");
 
-    const QByteArray indexChanged = SIGNAL(currentIndexChanged(int));
-    QTest::newRow("band box 1: combi3 and mark") << "comboBox_3" << indexChanged << 2;
-    QTest::newRow("band box 2: combi4 and mark") << "comboBox_4" << indexChanged << 2;
-    QTest::newRow("band box 3: combi5 and mark") << "comboBox_5" << indexChanged << 2;
-    QTest::newRow("band box 4: combi6 and mark") << "comboBox_6" << indexChanged << 2;
-    QTest::newRow("band box 5: combi7 and dopusk") << "comboBox_7" << indexChanged << 2;
-    QTest::newRow("band box 6: combi8 and temp") << "comboBox_8" << indexChanged << 2;
-    QTest::newRow("band count: enablecombi7_8") << "comboBox_2" << indexChanged << 1;
-    QTest::newRow("unit: mark_to_combo") << "comboBox" << indexChanged << 1;
-    QTest::newRow("tolerance: obr_dopusk") << "comboBox_9" << indexChanged << 1;
-    QTest::newRow("TCR: obr_temp") << "comboBox_10" << indexChanged << 1;
-    QTest::newRow("value typed: mark_to_combo")
-        << "lineEdit" << QByteArray(SIGNAL(textEdited(QString))) << 1;
-    QTest::newRow("value set from code: nothing")
-        << "lineEdit" << QByteArray(SIGNAL(textChanged(QString))) << 0;
-    QTest::newRow("Закрыть: close") << "action" << QByteArray(SIGNAL(triggered(bool))) << 1;
-    QTest::newRow("О программе: about") << "action_2" << QByteArray(SIGNAL(triggered(bool))) << 1;
+    for (const Connection &connection : windowConnections())
+        QTest::newRow(connection.name)
+            << QString::fromLatin1(connection.sender) << QByteArray(connection.signal)
+            << QByteArray(connection.slot);
 }
 
-void TestForm::eachSignalIsConnectedOnce()
+// What a caller undoes by signature is gone; a second connection made the
+// same way would be found by a second undo, one made otherwise by none.
+void TestForm::eachConnectionIsUndoneByItsSignatureOnce()
 {
     QFETCH(QString, sender);
-    QFETCH(QByteArray, signature);
-    QFETCH(int, slotCount);
+    QFETCH(QByteArray, signal);
+    QFETCH(QByteArray, slot);
 
     WindowFixture form;
-    const QObject *wired = form.window.findChild<QObject *>(sender);
-    QVERIFY(wired != nullptr);
-    QCOMPARE((wired->*receiverCount)(signature.constData())
-                 - qtOwnReceivers(wired, signature.constData()),
-             slotCount);
+    const auto *wired = form.widget<QObject>(sender.toLatin1().constData());
+    QVERIFY(QObject::disconnect(wired, signal.constData(), &form.window, slot.constData()));
+    QVERIFY(!QObject::disconnect(wired, signal.constData(), &form.window, slot.constData()));
+}
+
+void TestForm::theWindowMakesNoOtherConnection()
+{
+    WindowFixture form;
+    for (const Connection &connection : windowConnections())
+        QObject::disconnect(form.widget<QObject>(connection.sender), connection.signal,
+                            &form.window, connection.slot);
+    for (const Connection &connection : windowConnections())
+        QVERIFY2(!QObject::disconnect(form.widget<QObject>(connection.sender), nullptr,
+                                      &form.window, nullptr),
+                 connection.sender);
 }
 
 void TestForm::aboutBoxShowsTitleAndFourLines()

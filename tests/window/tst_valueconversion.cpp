@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's two directions: bands shown as a value with its unit, a typed
 // value shown as bands, and tolerance and TCR kept in step with bands 5 and 6.
+#include "sharedcases.h"
 #include "systemlocale.h"
 #include "windowfixture.h"
 
@@ -22,6 +23,19 @@ QString utf8(const char *text)
 constexpr int fourBands = 1;
 constexpr int sixBands = 3;
 const QList<band::Colour> untouchedBands{red, red, red, red};
+const QList<band::Colour> noBands{none, none, none, none};
+
+// Bands 1 to 4 as at start: "Выберите", in the style's own colours.
+void verifyUncolouredValueBands(const WindowFixture &form)
+{
+    QCOMPARE(form.valueBands(), noBands);
+    for (int band = 1; band <= 4; ++band) {
+        const QComboBox *box = form.bandBox(band);
+        QVERIFY2(!box->testAttribute(Qt::WA_SetPalette), qPrintable(QString::number(band)));
+        QCOMPARE(box->palette().color(QPalette::Button),
+                 QApplication::palette(box).color(QPalette::Button));
+    }
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool underAddressSanitizer = true;
@@ -196,29 +210,10 @@ void TestValueConversion::typedValueSetsTheBands_data()
 {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QList<band::Colour>>("bands");
+    QTest::addColumn<QList<band::Colour>>("bands"); // empty: no colours
 
-    auto row = [](const char *unit, const char *typed, const QList<band::Colour> &bands) {
-        QTest::addRow("%s %s", typed, unit) << utf8(unit) << utf8(typed) << bands;
-    };
-    row("Ом", "4.7", {yellow, violet, black, silver});
-    row("Ом", "4,7", {yellow, violet, black, silver});
-    row("Ом", "10", {brown, black, black, gold});
-    row("Ом", "999", {white, white, white, black});
-    row("Ом", "4.759996", {yellow, violet, blue, silver});
-    row("Ом", "9.999996", {brown, black, black, gold});
-    row("КОм", "470", {yellow, violet, black, orange});
-    row("КОм", "9.9995", {white, white, white, brown});
-    row("КОм", "0.47", {yellow, violet, black, black});
-    row("МОм", "2.2", {red, red, black, yellow});
-    row("МОм", "0.0022", {red, red, black, brown});
-    row("ГОм", "1", {brown, black, black, violet});
-    row("Ом", "9.999951", {white, white, white, silver});
-    row("Ом", "1000", {brown, black, black, brown});
-    row("Ом", "4700", {yellow, violet, black, brown});
-    row("Ом", "999.9999", {brown, black, black, brown});
-    row("МОм", "4700", {yellow, violet, black, violet});
-    row("ГОм", "0.0000001", {brown, black, black, black});
+    for (const TypedValue &value : typedValues())
+        QTest::newRow(value.name) << utf8(nameOf(value.unit).text) << value.typed << value.bands;
 }
 
 void TestValueConversion::typedValueSetsTheBands()
@@ -228,36 +223,56 @@ void TestValueConversion::typedValueSetsTheBands()
     QFETCH(QList<band::Colour>, bands);
 
     WindowFixture form;
+    form.setValueBands(untouchedBands);
+    form.setColourOfBand(5, green);
     WindowFixture::pick(form.unit(), unit);
-    form.type(typed);
-    QCOMPARE(form.valueBands(), bands);
+    // Typed over a value that has colours, key by key.
+    form.type(QStringLiteral("999"));
+    form.value()->selectAll();
+    if (typed.isEmpty())
+        QTest::keyClick(form.value(), Qt::Key_Backspace);
+    else
+        form.type(typed);
+
     QCOMPARE(form.value()->text(), typed);
     QCOMPARE(form.unit()->currentText(), unit);
-    QCOMPARE(form.colourOfBand(5), none);
+    QCOMPARE(form.colourOfBand(5), green);
     QCOMPARE(form.colourOfBand(6), none);
-    // Set while disabled, and painted all the same.
-    QVERIFY(!form.bandBox(1)->isEnabled());
-    QCOMPARE(form.bandBox(1)->palette().color(QPalette::Button), swatchOf(bands.at(0)));
+    if (unit.isEmpty()) {
+        QCOMPARE(form.valueBands(), untouchedBands);
+    } else if (bands.isEmpty()) {
+        verifyUncolouredValueBands(form);
+    } else {
+        QCOMPARE(form.valueBands(), bands);
+        // Set while disabled, and painted all the same.
+        QVERIFY(!form.bandBox(1)->isEnabled());
+        QCOMPARE(form.bandBox(1)->palette().color(QPalette::Button), swatchOf(bands.at(0)));
+    }
 }
 
 void TestValueConversion::typingKeyByKeyFollowsEachCharacter()
 {
     WindowFixture form;
-    WindowFixture::pick(form.unit(), utf8("Ом"));
+    WindowFixture::pick(form.unit(), utf8("КОм"));
     form.type(QStringLiteral("4"));
-    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, black, black, silver}));
-    form.type(QStringLiteral("."));
-    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, black, black, silver}));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, black, black, brown}));
+    form.type(QStringLiteral(","));
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, black, black, brown}));
     form.type(QStringLiteral("7"));
-    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, violet, black, silver}));
-    // Deleting is editing too: back to 4.
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, violet, black, brown}));
+    // A letter after the number makes it no number: no colours, not those of 4.7.
+    form.type(utf8("к"));
+    verifyUncolouredValueBands(form);
+    // Deleting is editing too: back to 4.7, then 4.
+    QTest::keyClick(form.value(), Qt::Key_Backspace);
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, violet, black, brown}));
     QTest::keyClick(form.value(), Qt::Key_Backspace);
     QTest::keyClick(form.value(), Qt::Key_Backspace);
     QCOMPARE(form.value()->text(), QStringLiteral("4"));
-    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, black, black, silver}));
-    // An empty field is no value and leaves the bands.
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, black, black, brown}));
+    // An empty field is no value.
     QTest::keyClick(form.value(), Qt::Key_Backspace);
-    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, black, black, silver}));
+    verifyUncolouredValueBands(form);
 }
 
 void TestValueConversion::unitChosenAfterTypingSetsTheBands()
@@ -289,16 +304,22 @@ void TestValueConversion::typingWithBandCountChangesNothing()
 
     WindowFixture form;
     form.bandCount()->setCurrentIndex(bandCount);
+    form.setValueBands(untouchedBands);
     WindowFixture::pick(form.unit(), utf8("Ом"));
+    form.value()->selectAll();
     form.type(QStringLiteral("4.7"));
     WindowFixture::pick(form.unit(), utf8("КОм"));
-    QCOMPARE(form.valueBands(), (QList<band::Colour>{none, none, none, none}));
+    QCOMPARE(form.valueBands(), untouchedBands);
     QCOMPARE(form.value()->text(), QStringLiteral("4.7"));
+    // Nor does a text without colours take the colours away.
+    form.type(QStringLiteral("x"));
+    QCOMPARE(form.valueBands(), untouchedBands);
+    QCOMPARE(form.bandBox(1)->palette().color(QPalette::Button), swatchOf(red));
     // Back to no band count: the next edit sets the bands from the field.
     form.bandCount()->setCurrentIndex(0);
-    QCOMPARE(form.valueBands(), (QList<band::Colour>{none, none, none, none}));
-    form.type(QStringLiteral("1"));
-    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, violet, brown, brown}));
+    QCOMPARE(form.valueBands(), untouchedBands);
+    QTest::keyClick(form.value(), Qt::Key_Backspace);
+    QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, violet, black, brown}));
 }
 
 void TestValueConversion::bandFiveOrSixSelectsItsEntry_data()
@@ -307,28 +328,20 @@ void TestValueConversion::bandFiveOrSixSelectsItsEntry_data()
     QTest::addColumn<band::Colour>("colour");
     QTest::addColumn<QString>("entry"); // empty: the entry shown before stays
 
-    const QList<QPair<band::Colour, const char *>> tolerances{{none, ""},
-                                                              {silver, "% - (+/-) 10"},
-                                                              {gold, "% - (+/-) 5"},
-                                                              {black, ""},
-                                                              {brown, "% - (+/-) 1"},
-                                                              {red, "% - (+/-) 2"},
-                                                              {orange, ""},
-                                                              {yellow, ""},
-                                                              {green, "% - (+/-) 0,5"},
-                                                              {blue, "% - (+/-) 0,25"},
-                                                              {violet, "% - (+/-) 0,1"},
-                                                              {grey, ""},
-                                                              {white, ""}};
-    const QList<QPair<band::Colour, const char *>> tcrs{
-        {none, ""},           {silver, ""},       {gold, ""},           {black, ""},
-        {brown, "ТКС - 100"}, {red, "ТКС - 50"},  {orange, "ТКС - 15"}, {yellow, "ТКС - 25"},
-        {green, ""},          {blue, "ТКС - 10"}, {violet, "ТКС - 5"},  {grey, ""},
-        {white, "ТКС - 1"}};
-    for (const auto &[colour, entry] : tolerances)
-        QTest::addRow("band 5 %s", band::nameOf(colour)) << 5 << colour << utf8(entry);
-    for (const auto &[colour, entry] : tcrs)
-        QTest::addRow("band 6 %s", band::nameOf(colour)) << 6 << colour << utf8(entry);
+    // A colour that carries no entry leaves the entry shown before.
+    const auto entryOf = [](const std::array<BandEntry, 7> &entries, band::Colour colour) {
+        for (const BandEntry &entry : entries) {
+            if (entry.colour == colour)
+                return utf8(entry.text);
+        }
+        return QString();
+    };
+    for (const band::Colour colour : colours::all) {
+        QTest::addRow("band 5 %s", band::nameOf(colour))
+            << 5 << colour << entryOf(toleranceEntries, colour);
+        QTest::addRow("band 6 %s", band::nameOf(colour))
+            << 6 << colour << entryOf(tcrEntries, colour);
+    }
 }
 
 void TestValueConversion::bandFiveOrSixSelectsItsEntry()
@@ -358,24 +371,17 @@ void TestValueConversion::entrySetsBandFiveOrSix_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<band::Colour>("colour");
 
-    const QList<QPair<const char *, band::Colour>> tolerances{{"", black},
-                                                              {"% - (+/-) 10", silver},
-                                                              {"% - (+/-) 5", gold},
-                                                              {"% - (+/-) 1", brown},
-                                                              {"% - (+/-) 2", red},
-                                                              {"% - (+/-) 0,5", green},
-                                                              {"% - (+/-) 0,25", blue},
-                                                              {"% - (+/-) 0,1", violet}};
-    const QList<QPair<const char *, band::Colour>> tcrs{
-        {"", black},          {"ТКС - 100", brown}, {"ТКС - 50", red},   {"ТКС - 15", orange},
-        {"ТКС - 25", yellow}, {"ТКС - 10", blue},   {"ТКС - 5", violet}, {"ТКС - 1", white}};
     for (int bandCount : {0, sixBands}) {
-        for (const auto &[entry, colour] : tolerances)
-            QTest::addRow("band count %d, tolerance \"%s\"", bandCount, entry)
-                << 5 << bandCount << utf8(entry) << colour;
-        for (const auto &[entry, colour] : tcrs)
-            QTest::addRow("band count %d, TCR \"%s\"", bandCount, entry)
-                << 6 << bandCount << utf8(entry) << colour;
+        // Black carries neither a tolerance nor a TCR, which the empty entries leave.
+        QTest::addRow("band count %d, tolerance \"\"", bandCount)
+            << 5 << bandCount << QString() << black;
+        QTest::addRow("band count %d, TCR \"\"", bandCount) << 6 << bandCount << QString() << black;
+        for (const BandEntry &entry : toleranceEntries)
+            QTest::addRow("band count %d, tolerance \"%s\"", bandCount, entry.text)
+                << 5 << bandCount << utf8(entry.text) << entry.colour;
+        for (const BandEntry &entry : tcrEntries)
+            QTest::addRow("band count %d, TCR \"%s\"", bandCount, entry.text)
+                << 6 << bandCount << utf8(entry.text) << entry.colour;
     }
 }
 
@@ -405,7 +411,8 @@ void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QList<band::Colour>>("bands");
 
-    // Only two texts are numbers, both 4.7; the rest leave the bands untouched.
+    // Only two texts are numbers, both 4.7; the rest give no colours, which
+    // with no unit chosen leaves the bands untouched.
     struct Text
     {
         const char *name;
@@ -441,7 +448,8 @@ void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay_data()
     for (const Text &text : texts) {
         for (const auto &[unit, bands] : bandsOfFourPointSeven)
             QTest::addRow("%s, unit %s", text.name, unit)
-                << text.text << utf8(unit) << (text.isFourPointSeven ? bands : untouchedBands);
+                << text.text << utf8(unit)
+                << (text.isFourPointSeven || *unit == '\0' ? bands : noBands);
     }
 }
 
@@ -452,16 +460,19 @@ void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay()
     QFETCH(QList<band::Colour>, bands);
 
     WindowFixture form;
+    WindowFixture::pick(form.unit(), unit);
     form.setValueBands(untouchedBands);
     form.setColourOfBand(5, green);
-    WindowFixture::pick(form.unit(), unit);
     // Pasted in one piece, as one edit.
     QApplication::clipboard()->setText(text);
     QTest::keyClick(form.value(), Qt::Key_V, Qt::ControlModifier);
 
     // The field takes 32 characters, more than any resistance needs.
     QCOMPARE(form.value()->text(), text.left(32));
-    QCOMPARE(form.valueBands(), bands);
+    if (bands == noBands)
+        verifyUncolouredValueBands(form);
+    else
+        QCOMPARE(form.valueBands(), bands);
     QCOMPARE(form.unit()->currentText(), unit);
     QCOMPARE(form.colourOfBand(5), green);
     QCOMPARE(form.tolerance()->currentText(), utf8("% - (+/-) 0,5"));

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the calculator under a real window manager (xfwm4, which makes any
+# window fullscreen when asked) and asks for its window to be made fullscreen
+# and maximized, as a desktop's keys or a pager do: the window must keep its
+# one size and not stay in either state.
+# Usage: window_manager_keeps_size.sh program
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/xsession.sh"
+need_tools Xvfb xdotool xprop xwininfo wmctrl xfwm4 dbus-run-session
+
+fail() {
+    echo "$*"
+    exit 1
+}
+
+size_of() {
+    xwininfo -id "$1" | awk '/Width:/ { width = $2 } /Height:/ { height = $2 } END { print width "x" height }'
+}
+
+start_xserver
+# xfwm4 reads its settings through xfconf, which needs a session bus of its own.
+dbus-run-session -- xfwm4 --compositor=off >"$workdir/xfwm4.log" 2>&1 &
+cleanup_pids+=($!)
+# The manager has taken the screen once it names itself on the root window.
+for _ in $(seq $((patience * 10))); do
+    wmctrl -m >/dev/null 2>&1 && break
+    sleep 0.1
+done
+wmctrl -m >/dev/null 2>&1 || { cat "$workdir/xfwm4.log"; fail "xfwm4 did not start"; }
+
+start_program "$program"
+window=$(find_window Resistor)
+size=$(size_of "$window")
+echo "the window is $size"
+
+for state in fullscreen maximized_vert,maximized_horz; do
+    wmctrl -i -r "$window" -b add,"$state"
+    sleep 1
+    shown=$(size_of "$window")
+    states=$(xprop -id "$window" _NET_WM_STATE)
+    [[ $shown == "$size" ]] || fail "asked for $state, the window became $shown"
+    [[ $states != *FULLSCREEN* && $states != *MAXIMIZED* ]] || fail "asked for $state, the window stays $states"
+    echo "asked for $state, the window stays $shown in no such state"
+done
+
+close_from_menu
+wait_exit
+[[ $status == 0 ]] || { echo "exit code $status"; cat "$workdir/stderr"; exit 1; }
