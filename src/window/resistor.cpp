@@ -6,11 +6,14 @@
 
 #include "bandtable.h"
 #include "conversion.h"
+#include "livedescriptions.h"
 #include "readability.h"
 
 #include <QColor>
 #include <QMessageBox>
 #include <QPalette>
+#include <QScrollBar>
+#include <QToolButton>
 
 #include <array>
 #include <memory>
@@ -110,6 +113,9 @@ Resistor::Resistor(QWidget *parent)
     connect(ui->comboBox_10, SIGNAL(currentIndexChanged(int)), this, SLOT(obr_temp()));
     connect(ui->action, SIGNAL(triggered()), this, SLOT(close()));
     connect(ui->action_2, SIGNAL(triggered()), this, SLOT(about()));
+    nameWhatHasNoText();
+    // Last, so that a change is described once the window's own slots have run.
+    keepDescriptionsCurrent();
 }
 
 // Ui::Resistor is complete only here.
@@ -125,6 +131,25 @@ void Resistor::keepTextsReadable()
     readableText->watch(ui->label);
     readableText->watch(ui->label_2);
     readableText->watch(ui->textEdit);
+}
+
+void Resistor::keepDescriptionsCurrent()
+{
+    new LiveDescriptions({ui->lineEdit, ui->comboBox, ui->comboBox_9, ui->comboBox_10,
+                          ui->comboBox_2, bandBoxesOf(*ui)},
+                         this);
+}
+
+// What a screen reader finds in the tree, though it is not seen or has no text.
+void Resistor::nameWhatHasNoText()
+{
+    // The empty tool bar's button for what does not fit.
+    for (QToolButton *button : ui->mainToolBar->findChildren<QToolButton *>())
+        button->setAccessibleName(QStringLiteral("Другие кнопки панели инструментов"));
+    ui->textEdit->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка подсказки"));
+    ui->textEdit->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка подсказки"));
+    for (QComboBox *box : {ui->comboBox, ui->comboBox_9, ui->comboBox_10})
+        box->setItemData(0, QStringLiteral("пусто"), Qt::AccessibleTextRole);
 }
 
 void Resistor::colourItems(QComboBox *bandBox)

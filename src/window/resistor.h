@@ -44,6 +44,9 @@ public slots:
 private:
     // Boxes and labels elide what does not fit and keep their texts readable.
     void keepTextsReadable();
+    // A screen reader hears what each box holds and the answer in the descriptions.
+    void keepDescriptionsCurrent();
+    void nameWhatHasNoText();
     void colourItems(QComboBox *bandBox);
     void connectBandBox(QComboBox *bandBox, const char *paintSlot);
     static void paint(QComboBox *bandBox);

@@ -1,65 +1,77 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader is told about the controls of the window: each has a
-// name of its own, and the six band boxes cannot be mistaken for each other.
+// What a screen reader is told about the window: each control is named by a
+// label of its own, each box's description starts with its entry, the value
+// field and the unit box describe the answer as it changes, no two controls
+// sound alike, and nothing it can reach is unnamed.
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QSet>
 
 namespace {
 
-struct NamedControl
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+struct LabelledControl
 {
     const char *objectName;
-    const char *name;
+    const char *label;
 };
 
-const QList<NamedControl> &namedControls()
+const QList<LabelledControl> &labelledControls()
 {
-    static const QList<NamedControl> controls{
+    static const QList<LabelledControl> controls{
+        {"lineEdit", "Сопротивление:"},
+        {"comboBox", "Единица измерения"},
+        {"comboBox_9", "Допуск"},
+        {"comboBox_10", "ТКС"},
+        {"comboBox_2", "Количество полос:"},
         {"comboBox_3", "Полоса 1: первая цифра"},
         {"comboBox_4", "Полоса 2: вторая цифра"},
         {"comboBox_5", "Полоса 3: третья цифра"},
         {"comboBox_6", "Полоса 4: множитель"},
         {"comboBox_7", "Полоса 5: допуск"},
         {"comboBox_8", "Полоса 6: ТКС"},
-        {"comboBox_2", "Количество полос"},
-        {"comboBox", "Единица измерения"},
-        {"lineEdit", "Сопротивление"},
-        {"comboBox_9", "Допуск"},
-        {"comboBox_10", "ТКС"},
-        {"textEdit", "Подсказка"},
     };
     return controls;
 }
 
-// On Linux and macOS Qt gives a combo box its current entry as accessible name,
-// the one channel through which a screen reader learns the entry there; the
-// name set on the box reaches other platforms, and its description every one.
-QString accessibleName(const QAccessibleInterface *control)
+QAccessibleInterface *accessibleOf(const WindowFixture &form, const char *objectName)
 {
-#ifdef Q_OS_UNIX
-    if (control->role() == QAccessible::ComboBox)
-        return qobject_cast<const QWidget *>(control->object())->accessibleName();
-#endif
-    return control->text(QAccessible::Name);
+    return QAccessible::queryAccessibleInterface(form.widget(objectName));
 }
 
-bool isControl(const QAccessibleInterface *node)
+// The names of what labels the control, as a screen reader on Linux takes
+// them; the group box around it labels it too, but is its ancestor.
+QStringList labelsOf(const QAccessibleInterface *control)
 {
-    return node->role() == QAccessible::ComboBox || node->role() == QAccessible::EditableText;
+    QStringList labels;
+    for (const auto &[label, relation] : control->relations(QAccessible::Label)) {
+        if (qobject_cast<const QLabel *>(label->object()) != nullptr)
+            labels << label->text(QAccessible::Name);
+    }
+    return labels;
 }
 
-// The controls of the accessible tree under root, without the parts of each control.
-QList<QAccessibleInterface *> controlsUnder(QAccessibleInterface *root)
+QString descriptionOf(const WindowFixture &form, const char *objectName)
 {
-    if (isControl(root))
-        return {root};
-    QList<QAccessibleInterface *> controls;
-    for (int index = 0; index < root->childCount(); ++index)
-        controls += controlsUnder(root->child(index));
-    return controls;
+    return accessibleOf(form, objectName)->text(QAccessible::Description);
+}
+
+// Every node of the accessible tree under root that a screen reader can reach.
+QList<QAccessibleInterface *> reachableUnder(QAccessibleInterface *root)
+{
+    QList<QAccessibleInterface *> nodes{root};
+    for (int index = 0; index < root->childCount(); ++index) {
+        if (QAccessibleInterface *child = root->child(index))
+            nodes += reachableUnder(child);
+    }
+    return nodes;
 }
 
 QStringList duplicates(const QStringList &texts)
@@ -74,6 +86,10 @@ QStringList duplicates(const QStringList &texts)
     return repeated;
 }
 
+constexpr int fourBands = 1;
+constexpr int fiveBands = 2;
+constexpr int sixBands = 3;
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -81,60 +97,221 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
-    void eachControlHasItsName_data();
-    void eachControlHasItsName();
-    void theTreeNamesEveryControlOnce();
+    void cleanup();
+    void eachControlIsNamedByItsOwnLabel_data();
+    void eachControlIsNamedByItsOwnLabel();
+    void onlyTheTwoVisibleLabelsAreShown();
+    void boxDescriptionsStartWithTheEntry_data();
+    void boxDescriptionsStartWithTheEntry();
+    void valueAndUnitDescribeTheAnswer_data();
+    void valueAndUnitDescribeTheAnswer();
+    void descriptionsCatchUpWhenAListenerComes();
+    void noTwoControlsSoundAlike();
+    void nothingReachableIsUnnamed();
 };
 
-void TestAccessibility::eachControlHasItsName_data()
+// A screen reader's bridge makes accessibility active, as the tests do once
+// the window is built; without one the descriptions are the form's.
+void TestAccessibility::cleanup()
+{
+    QAccessible::setActive(false);
+}
+
+void TestAccessibility::eachControlIsNamedByItsOwnLabel_data()
 {
     QTest::addColumn<QString>("objectName");
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
 
-    for (const NamedControl &control : namedControls())
-        QTest::addRow("%s", control.name)
-            << QString::fromLatin1(control.objectName) << QString::fromUtf8(control.name);
+    for (const LabelledControl &control : labelledControls())
+        QTest::addRow("%s", control.label)
+            << QString::fromLatin1(control.objectName) << utf8(control.label);
 }
 
-void TestAccessibility::eachControlHasItsName()
+void TestAccessibility::eachControlIsNamedByItsOwnLabel()
 {
     QFETCH(QString, objectName);
-    QFETCH(QString, name);
+    QFETCH(QString, label);
 
     WindowFixture form;
-    QAccessibleInterface *control
-        = QAccessible::queryAccessibleInterface(form.widget(objectName.toLatin1().constData()));
-    QVERIFY(control != nullptr);
-    QVERIFY(isControl(control));
-    QCOMPARE(accessibleName(control), name);
+    QAccessible::setActive(true);
+    const QAccessibleInterface *control = accessibleOf(form, objectName.toLatin1().constData());
+    QCOMPARE(labelsOf(control), QStringList{label});
+    // A box on Linux is named by its entry, the field by its label.
+    if (control->role() == QAccessible::EditableText)
+        QCOMPARE(control->text(QAccessible::Name), label);
 }
 
-void TestAccessibility::theTreeNamesEveryControlOnce()
+// The labels that name the boxes on the screen reader's behalf change nothing
+// that is seen.
+void TestAccessibility::onlyTheTwoVisibleLabelsAreShown()
 {
     WindowFixture form;
+    QAccessible::setActive(true);
     form.window.show();
-    const QList<QAccessibleInterface *> controls
-        = controlsUnder(QAccessible::queryAccessibleInterface(&form.window));
-
-    QSet<QString> found;
-    QStringList names;
-    QStringList comboDescriptions;
-    for (const QAccessibleInterface *control : controls) {
-        const QString objectName = control->object()->objectName();
-        found.insert(objectName);
-        names << accessibleName(control);
-        QVERIFY2(!names.constLast().isEmpty(), qPrintable(objectName));
-        if (control->role() == QAccessible::ComboBox) {
-            comboDescriptions << control->text(QAccessible::Description);
-            QVERIFY2(!comboDescriptions.constLast().isEmpty(), qPrintable(objectName));
-        }
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    QStringList shown;
+    for (const QLabel *label : form.window.findChildren<QLabel *>()) {
+        if (label->isVisible())
+            shown << label->text();
     }
-    QSet<QString> expected;
-    for (const NamedControl &control : namedControls())
-        expected.insert(QString::fromLatin1(control.objectName));
-    QCOMPARE(found, expected);
-    QCOMPARE(duplicates(names), QStringList());
-    QCOMPARE(duplicates(comboDescriptions), QStringList());
+    QCOMPARE(shown, (QStringList{utf8("Сопротивление:"), utf8("Количество полос:")}));
+}
+
+void TestAccessibility::boxDescriptionsStartWithTheEntry_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("start");
+
+    auto row = [](const char *name, const char *objectName, int index, const char *start) {
+        QTest::newRow(name) << QString::fromLatin1(objectName) << index << utf8(start);
+    };
+    row("band 1 yellow", "comboBox_3", 7, "Желтый. Первая цифра");
+    row("band 4 Выберите", "comboBox_6", 0, "Выберите. Множитель");
+    row("band 5 gold", "comboBox_7", 2, "Золото. Полоса допуска:");
+    row("band 6 white", "comboBox_8", 12, "Белый. Полоса ТКС:");
+    row("band count 5", "comboBox_2", 2, "5. Количество полос");
+    row("tolerance empty", "comboBox_9", 0, "пусто. Список допусков");
+    row("tolerance 0,5 %", "comboBox_9", 5, "% - (+/-) 0,5. Список допусков");
+    row("TCR 15", "comboBox_10", 3, "ТКС - 15. Список температурных");
+    row("unit empty", "comboBox", 0, "пусто. Полосы 1–4 без цветов. Единица");
+    row("unit ГОм", "comboBox", 4, "ГОм. Полосы 1–4 без цветов. Единица");
+}
+
+void TestAccessibility::boxDescriptionsStartWithTheEntry()
+{
+    QFETCH(QString, objectName);
+    QFETCH(int, index);
+    QFETCH(QString, start);
+
+    WindowFixture form;
+    QAccessible::setActive(true);
+    auto *box = form.widget<QComboBox>(objectName.toLatin1().constData());
+    // From another entry, so that the one asked for is a change.
+    box->setCurrentIndex(index == 1 ? 2 : 1);
+    box->setCurrentIndex(index);
+    const QString description = descriptionOf(form, objectName.toLatin1().constData());
+    QVERIFY2(description.startsWith(start), qPrintable(description));
+}
+
+void TestAccessibility::valueAndUnitDescribeTheAnswer_data()
+{
+    QTest::addColumn<int>("bandCount");
+    QTest::addColumn<QList<band::Colour>>("bands");
+    QTest::addColumn<QString>("unit"); // picked, then typed over, without a band count
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("tolerance");
+    QTest::addColumn<QString>("tcr");
+    QTest::addColumn<QString>("answer");
+
+    using namespace colours;
+    const QList<band::Colour> fourSeven{yellow, violet, black, brown};
+    const QList<band::Colour> noBands;
+    auto row
+        = [](const char *name, int bandCount, const QList<band::Colour> &bands, const char *unit,
+             const char *typed, const char *tolerance, const char *tcr, const char *answer) {
+              QTest::newRow(name) << bandCount << bands << utf8(unit) << utf8(typed)
+                                  << utf8(tolerance) << utf8(tcr) << utf8(answer);
+          };
+    row("four bands read as their value", fourBands, fourSeven, "", "", "", "", "4.7 КОм");
+    row("with a tolerance", fiveBands, fourSeven, "", "", "% - (+/-) 5", "",
+        "4.7 КОм, допуск ±5 %");
+    row("with a tolerance and a TCR", sixBands, fourSeven, "", "", "% - (+/-) 0,25", "ТКС - 100",
+        "4.7 КОм, допуск ±0,25 %, ТКС 100");
+    row("bands without a value", fourBands, {black, black, black, black}, "", "", "", "",
+        "Нет значения");
+    row("a typed value's colours", 0, noBands, "КОм", "4,7", "", "",
+        "Полосы 1–4: Желтый, Фиолетовый, Черный, Коричневый");
+    row("a typed value's colours with a TCR", 0, noBands, "Ом", "22", "", "ТКС - 50",
+        "Полосы 1–4: Красный, Красный, Черный, Золото, ТКС 50");
+    // Never an earlier value's colours.
+    row("a text without colours", 0, noBands, "КОм", "4,7к", "", "", "Полосы 1–4 без цветов");
+    row("no unit yet", 0, noBands, "", "4,7", "", "", "Полосы 1–4 без цветов");
+}
+
+void TestAccessibility::valueAndUnitDescribeTheAnswer()
+{
+    QFETCH(int, bandCount);
+    QFETCH(QList<band::Colour>, bands);
+    QFETCH(QString, unit);
+    QFETCH(QString, typed);
+    QFETCH(QString, tolerance);
+    QFETCH(QString, tcr);
+    QFETCH(QString, answer);
+
+    WindowFixture form;
+    QAccessible::setActive(true);
+    form.bandCount()->setCurrentIndex(bandCount);
+    if (bandCount > 0) {
+        form.setValueBands(bands);
+    } else {
+        WindowFixture::pick(form.unit(), unit);
+        // Over a value whose colours must not stay.
+        form.type(QStringLiteral("1"));
+        form.value()->selectAll();
+        form.type(typed);
+    }
+    if (!tolerance.isEmpty())
+        WindowFixture::pick(form.tolerance(), tolerance);
+    if (!tcr.isEmpty())
+        WindowFixture::pick(form.tcr(), tcr);
+
+    const QString field = descriptionOf(form, "lineEdit");
+    QVERIFY2(field.startsWith(answer + QStringLiteral(". Число")), qPrintable(field));
+    const QString unitBox = descriptionOf(form, "comboBox");
+    const QString entry = form.unit()->currentText();
+    QVERIFY2(unitBox.startsWith((entry.isEmpty() ? utf8("пусто") : entry) + QStringLiteral(". ")
+                                + answer + QStringLiteral(". Единица")),
+             qPrintable(unitBox));
+}
+
+void TestAccessibility::descriptionsCatchUpWhenAListenerComes()
+{
+    WindowFixture form;
+    const QString formDescription = descriptionOf(form, "comboBox_3");
+    form.bandCount()->setCurrentIndex(fourBands);
+    form.setValueBands({colours::yellow, colours::violet, colours::black, colours::brown});
+    QCOMPARE(descriptionOf(form, "comboBox_3"), formDescription);
+
+    QAccessible::setActive(true);
+    QCOMPARE(descriptionOf(form, "comboBox_3"), utf8("Желтый. ") + formDescription);
+    QVERIFY(descriptionOf(form, "lineEdit").startsWith(utf8("4.7 КОм. ")));
+}
+
+// The description after the entry, and the label, tell the control apart:
+// band 5 and the tolerance box once both began "Допуск сопротивления".
+void TestAccessibility::noTwoControlsSoundAlike()
+{
+    WindowFixture form;
+    QStringList labels;
+    QStringList openings;
+    for (const LabelledControl &control : labelledControls()) {
+        const QAccessibleInterface *accessible = accessibleOf(form, control.objectName);
+        labels << labelsOf(accessible);
+        openings << accessible->text(QAccessible::Description).section(QLatin1Char(' '), 0, 1);
+    }
+    QCOMPARE(duplicates(labels), QStringList());
+    QCOMPARE(duplicates(openings), QStringList());
+}
+
+void TestAccessibility::nothingReachableIsUnnamed()
+{
+    WindowFixture form;
+    QAccessible::setActive(true);
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    QStringList unnamed;
+    for (QAccessibleInterface *node :
+         reachableUnder(QAccessible::queryAccessibleInterface(&form.window))) {
+        // The central widget is a plain container, heard as nothing.
+        if (node->role() != QAccessible::Client && node->text(QAccessible::Name).isEmpty())
+            unnamed << QStringLiteral("role %1 in %2")
+                           .arg(node->role())
+                           .arg(node->parent()->text(QAccessible::Name));
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
+    QCOMPARE(accessibleOf(form, "textEdit")->text(QAccessible::Name), utf8("Хмм =)"));
+    QCOMPARE(accessibleOf(form, "groupBox_3")->text(QAccessible::Name), utf8("Хмм =)"));
 }
 
 QTEST_MAIN(TestAccessibility)

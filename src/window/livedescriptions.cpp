@@ -1,0 +1,162 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "livedescriptions.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+
+namespace {
+
+constexpr int valueBandCount = 4;
+
+// An entry is heard as its list item is: by its accessible text where it has
+// one, as the empty entries do.
+QString spokenEntry(const QComboBox *box)
+{
+    const QVariant spoken = box->currentData(Qt::AccessibleTextRole);
+    return spoken.isValid() ? spoken.toString() : box->currentText();
+}
+
+// The number that ends a tolerance or TCR entry: "0,5" of "% - (+/-) 0,5".
+QString numberOf(const QComboBox *entries)
+{
+    return entries->currentText().section(QLatin1Char(' '), -1);
+}
+
+// The text of the label whose buddy the box is: what a screen reader calls it.
+QString labelOf(const QComboBox *box)
+{
+    for (const QLabel *label : box->parentWidget()->findChildren<QLabel *>()) {
+        if (label->buddy() == box)
+            return label->text();
+    }
+    return {};
+}
+
+QString joined(const QStringList &parts)
+{
+    QStringList sentences;
+    for (const QString &part : parts) {
+        if (!part.isEmpty())
+            sentences << part;
+    }
+    return sentences.join(QStringLiteral(". "));
+}
+
+} // namespace
+
+LiveDescriptions::LiveDescriptions(const Controls &controls, QObject *parent)
+    : QObject(parent)
+    , controls(controls)
+{
+    formDescriptions.insert(controls.value, controls.value->accessibleDescription());
+    for (QComboBox *box : boxes())
+        follow(box);
+    connect(controls.value, &QLineEdit::textChanged, this, &LiveDescriptions::describeAnswer);
+    QAccessible::installActivationObserver(this);
+    if (listening)
+        describeAll();
+}
+
+LiveDescriptions::~LiveDescriptions()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void LiveDescriptions::accessibilityActiveChanged(bool active)
+{
+    listening = active;
+    if (listening)
+        describeAll();
+}
+
+std::array<QComboBox *, 10> LiveDescriptions::boxes() const
+{
+    const auto &bands = controls.bands;
+    return {controls.unit, controls.tolerance, controls.tcr, controls.bandCount, bands[0],
+            bands[1],      bands[2],           bands[3],     bands[4],           bands[5]};
+}
+
+void LiveDescriptions::follow(QComboBox *box)
+{
+    formDescriptions.insert(box, box->accessibleDescription());
+    connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this, box] { boxChanged(box); });
+}
+
+// Every box's entry can change the answer: the band count its kind, the
+// bands and units its value, the tolerance and TCR their parts.
+void LiveDescriptions::boxChanged(QComboBox *box)
+{
+    // Without a listener nothing is said; activation describes everything anew.
+    if (!listening)
+        return;
+    // The unit box is described with the answer.
+    if (box != controls.unit)
+        describe(box);
+    describeAnswer();
+}
+
+void LiveDescriptions::describeAll()
+{
+    for (QComboBox *box : boxes()) {
+        // A list is heard by its name when it opens; a screen reader makes
+        // every list, so naming them costs nothing it would not cost anyway.
+        box->view()->setAccessibleName(labelOf(box));
+        describe(box);
+    }
+    describeAnswer();
+}
+
+void LiveDescriptions::describe(QComboBox *box)
+{
+    const QString answerPart = box == controls.unit ? answer() : QString();
+    box->setAccessibleDescription(
+        joined({spokenEntry(box), answerPart, formDescriptions.value(box)}));
+}
+
+void LiveDescriptions::describeAnswer()
+{
+    if (!listening)
+        return;
+    controls.value->setAccessibleDescription(
+        joined({answer(), formDescriptions.value(controls.value)}));
+    describe(controls.unit);
+}
+
+// "4.7 КОм, допуск ±5 %, ТКС 100" with a band count, "Полосы 1–4: Желтый,
+// Фиолетовый, Черный, Коричневый, допуск ±5 %" without one.
+QString LiveDescriptions::answer() const
+{
+    QStringList parts;
+    if (controls.bandCount->currentIndex() > 0) {
+        const QString value = controls.value->text();
+        parts << (value.isEmpty() ? QStringLiteral("Нет значения")
+                                  : value + QLatin1Char(' ') + controls.unit->currentText());
+    } else {
+        parts << colours();
+    }
+    if (controls.tolerance->currentIndex() > 0)
+        parts << QStringLiteral("допуск ±%1 %").arg(numberOf(controls.tolerance));
+    if (controls.tcr->currentIndex() > 0)
+        parts << QStringLiteral("ТКС %1").arg(numberOf(controls.tcr));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString LiveDescriptions::colours() const
+{
+    QStringList names;
+    bool anyColour = false;
+    for (int band = 0; band < valueBandCount; ++band) {
+        const QComboBox *box = controls.bands.at(band);
+        anyColour = anyColour || box->currentIndex() > 0;
+        names << box->currentText();
+    }
+    if (!anyColour)
+        return QStringLiteral("Полосы 1–4 без цветов");
+    return QStringLiteral("Полосы 1–4: ") + names.join(QStringLiteral(", "));
+}

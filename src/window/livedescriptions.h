@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader hears of the window's state: the accessible
+// descriptions of its boxes and of the value field follow what they show.
+#pragma once
+
+#include <QAccessible>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// On Linux a box labelled by a buddy is heard by its label, and Qt 6.4 gives a
+// screen reader no other way to its chosen entry; so each box's description
+// starts with its entry. The value field and the unit box also say the answer:
+// with a band count, the value with its unit, tolerance and TCR; without one,
+// the colours of bands 1 to 4. The rest of each description is the one the
+// form gives. Descriptions are only kept while assistive technology listens.
+class LiveDescriptions : public QObject, public QAccessible::ActivationObserver
+{
+public:
+    struct Controls
+    {
+        QLineEdit *value;
+        QComboBox *unit;
+        QComboBox *tolerance;
+        QComboBox *tcr;
+        QComboBox *bandCount;
+        std::array<QComboBox *, 6> bands;
+    };
+
+    LiveDescriptions(const Controls &controls, QObject *parent);
+    ~LiveDescriptions() override;
+
+    LiveDescriptions(const LiveDescriptions &) = delete;
+    LiveDescriptions &operator=(const LiveDescriptions &) = delete;
+
+    void accessibilityActiveChanged(bool active) override;
+
+private:
+    std::array<QComboBox *, 10> boxes() const;
+    void follow(QComboBox *box);
+    void boxChanged(QComboBox *box);
+    void describeAll();
+    void describe(QComboBox *box);
+    void describeAnswer();
+    QString answer() const;
+    QString colours() const;
+
+    Controls controls;
+    QHash<const QWidget *, QString> formDescriptions;
+    // Whether assistive technology listens, as Qt last said.
+    bool listening = QAccessible::isActive();
+};
