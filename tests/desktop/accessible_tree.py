@@ -1,0 +1,143 @@
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Drives the calculator with real key presses and reads its accessible tree
+over AT-SPI as a screen reader does: who labels each control, what its
+description says, and that everything shown has a name.
+
+Run by accessible_tree.sh, which starts the X server, the buses and the program."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+failures = []
+
+
+def check(holds, what):
+    print(("ok: " if holds else "FAILED: ") + what)
+    if not holds:
+        failures.append(what)
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
+    time.sleep(0.3)
+
+
+def typed(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+    time.sleep(0.3)
+
+
+def walk(node):
+    yield node
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield from walk(child)
+
+
+def application(name, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.2)
+    sys.exit(f"no application named {name} on the accessibility bus")
+
+
+def labels_of(node):
+    """The names of the labels that label the node, its ancestors left out, as orca takes them."""
+    ancestors = set()
+    parent = node.parent
+    while parent is not None:
+        ancestors.add(hash(parent))
+        parent = parent.parent
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for index in range(relation.getNTargets()):
+                target = relation.getTarget(index)
+                if hash(target) not in ancestors:
+                    names.append(target.name)
+    return names
+
+
+def labelled(app, label):
+    for node in walk(app):
+        if label in labels_of(node):
+            return node
+    sys.exit(f"nothing is labelled {label!r}")
+
+
+def focused(app):
+    for node in walk(app):
+        if node.getState().contains(pyatspi.STATE_FOCUSED) and node.getRole() != pyatspi.ROLE_FRAME:
+            return node
+    return None
+
+
+def eventually(condition, seconds=5):
+    deadline = time.monotonic() + seconds
+    while not condition() and time.monotonic() < deadline:
+        time.sleep(0.1)
+    return condition()
+
+
+def describes(node, start):
+    holds = eventually(lambda: node.description.startswith(start))
+    check(holds, f"{node.name!r} is described as {start!r}..., and is {node.description!r}")
+
+
+def heard_on_focus(app, label, name):
+    node = eventually(lambda: focused(app) is not None and label in labels_of(focused(app)))
+    node = focused(app)
+    check(node is not None and label in labels_of(node) and node.name == name,
+          f"the focus is on {label!r} holding {name!r}, and is on "
+          f"{labels_of(node) if node else None} holding {node.name if node else None!r}")
+
+
+app = application("Resistor")
+field = labelled(app, "Сопротивление:")
+unit = labelled(app, "Единица измерения")
+first_band = labelled(app, "Полоса 1: первая цифра")
+
+# From a value to colours: typed, then a unit picked from the keyboard.
+typed("4,7")
+keys("Tab")
+heard_on_focus(app, "Единица измерения", "Единица измерения")
+keys("Down", "Down")
+describes(unit, "КОм. Полосы 1–4: Желтый, Фиолетовый, Черный, Коричневый. Единица")
+describes(field, "Полосы 1–4: Желтый, Фиолетовый, Черный, Коричневый. Число")
+keys("shift+Tab", "End")
+typed("x")
+describes(field, "Полосы 1–4 без цветов. Число")
+describes(first_band, "Выберите. Первая цифра")
+
+# From colours to a value: four bands, yellow, violet, black, brown.
+keys("Tab", "Tab", "Tab", "Tab")
+heard_on_focus(app, "Количество полос:", "Выберите")
+keys("Down", "Tab")
+heard_on_focus(app, "Полоса 1: первая цифра", "Выберите")
+for steps in (7, 10, 3, 4):
+    keys(*["Down"] * steps)
+    keys("Tab")
+describes(first_band, "Желтый. Первая цифра")
+describes(field, "4.7 КОм. Число")
+describes(unit, "КОм. 4.7 КОм. Единица")
+
+hint = [node for node in walk(app) if node.getRole() == pyatspi.ROLE_TEXT and node.name == "Хмм =)"]
+check(len(hint) == 1, "the hint pane is named by its title, Хмм =)")
+unnamed = [
+    f"{node.getRoleName()} in {node.parent.name!r}"
+    for node in walk(app)
+    if node.getState().contains(pyatspi.STATE_SHOWING)
+    and node.getRole() not in (pyatspi.ROLE_FILLER, pyatspi.ROLE_APPLICATION)
+    and not node.name
+]
+check(not unnamed, f"everything shown has a name; unnamed: {unnamed}")
+
+sys.exit(1 if failures else 0)
