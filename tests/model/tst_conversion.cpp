@@ -122,6 +122,18 @@ double decimal(long digits, int exponent)
         .toDouble();
 }
 
+// All 13^4 combinations of bands 1 to 4: few enough to check every one.
+std::vector<ValueBands> everyCombination()
+{
+    std::vector<ValueBands> combinations;
+    for (const band::Colour first : colours::all)
+        for (const band::Colour second : colours::all)
+            for (const band::Colour third : colours::all)
+                for (const band::Colour multiplier : colours::all)
+                    combinations.push_back({first, second, third, multiplier});
+    return combinations;
+}
+
 // "КОм 4.7": the units that the colour code gives, each with its value.
 QStringList expectedReadings(const Marking &value)
 {
@@ -270,23 +282,17 @@ void TestConversion::unitBoxIndexesAreUnits()
         QCOMPARE(indexOf(*unit), index);
 }
 
-// 13^4 combinations: few enough to check every one.
 void TestConversion::everyCombinationReadsAsTheColourCode()
 {
     QStringList failures;
-    for (const band::Colour first : colours::all)
-        for (const band::Colour second : colours::all)
-            for (const band::Colour third : colours::all)
-                for (const band::Colour multiplier : colours::all) {
-                    const ValueBands bands{first, second, third, multiplier};
-                    const std::optional<Marking> value = markingOf(bands);
-                    const QStringList expected = value ? expectedReadings(*value) : QStringList();
-                    const QStringList actual = actualReadings(readingsOfBands(bands));
-                    if (actual != expected)
-                        failures << described(bands) + QStringLiteral(": ")
-                                + actual.join(QStringLiteral(", ")) + QStringLiteral(" for ")
-                                + expected.join(QStringLiteral(", "));
-                }
+    for (const ValueBands &bands : everyCombination()) {
+        const std::optional<Marking> value = markingOf(bands);
+        const QStringList expected = value ? expectedReadings(*value) : QStringList();
+        const QStringList actual = actualReadings(readingsOfBands(bands));
+        if (actual != expected)
+            failures << described(bands) + QStringLiteral(": ") + actual.join(QStringLiteral(", "))
+                    + QStringLiteral(" for ") + expected.join(QStringLiteral(", "));
+    }
     QCOMPARE(failures, QStringList());
 }
 
@@ -307,24 +313,20 @@ void TestConversion::everyShownValueTypedBackGivesTheSameResistance()
 {
     QStringList failures;
     int shown = 0;
-    for (const band::Colour first : colours::all)
-        for (const band::Colour second : colours::all)
-            for (const band::Colour third : colours::all)
-                for (const band::Colour multiplier : colours::all) {
-                    const ValueBands bands{first, second, third, multiplier};
-                    const std::vector<Reading> readings = readingsOfBands(bands);
-                    if (readings.empty())
-                        continue;
-                    ++shown;
-                    const Reading &last = readings.back();
-                    const std::optional<ValueBands> typedBack
-                        = bandsOfTypedValue(numberText(last.number), last.unit);
-                    const bool firstDigitIsNotZero = typedBack && (*typedBack)[0] != black;
-                    // 100 ohm shown as 0.1 КОм comes back as 100 Ом: the same resistance.
-                    if (!firstDigitIsNotZero
-                        || !qFuzzyCompare(ohms(readingsOfBands(*typedBack).back()), ohms(last)))
-                        failures << described(bands);
-                }
+    for (const ValueBands &bands : everyCombination()) {
+        const std::vector<Reading> readings = readingsOfBands(bands);
+        if (readings.empty())
+            continue;
+        ++shown;
+        const Reading &last = readings.back();
+        const std::optional<ValueBands> typedBack
+            = bandsOfTypedValue(numberText(last.number), last.unit);
+        const bool firstDigitIsNotZero = typedBack && (*typedBack)[0] != black;
+        // 100 ohm shown as 0.1 КОм comes back as 100 Ом: the same resistance.
+        if (!firstDigitIsNotZero
+            || !qFuzzyCompare(ohms(readingsOfBands(*typedBack).back()), ohms(last)))
+            failures << described(bands);
+    }
     QCOMPARE(failures, QStringList());
     QVERIFY(shown > 0);
 }
