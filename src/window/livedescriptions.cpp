@@ -27,14 +27,14 @@ QString numberOf(const QComboBox *entries)
     return entries->currentText().section(QLatin1Char(' '), -1);
 }
 
-// The text of the label whose buddy the box is: what a screen reader calls it.
-QString labelOf(const QComboBox *box)
+// The label whose buddy the box is, if it has one.
+const QLabel *labelOf(const QComboBox *box)
 {
     for (const QLabel *label : box->parentWidget()->findChildren<QLabel *>()) {
         if (label->buddy() == box)
-            return label->text();
+            return label;
     }
-    return {};
+    return nullptr;
 }
 
 QString joined(const QStringList &parts)
@@ -53,13 +53,9 @@ LiveDescriptions::LiveDescriptions(const Controls &controls, QObject *parent)
     : QObject(parent)
     , controls(controls)
 {
-    formDescriptions.insert(controls.value, controls.value->accessibleDescription());
-    for (QComboBox *box : boxes())
-        follow(box);
-    connect(controls.value, &QLineEdit::textChanged, this, &LiveDescriptions::describeAnswer);
     QAccessible::installActivationObserver(this);
-    if (listening)
-        describeAll();
+    if (QAccessible::isActive())
+        accessibilityActiveChanged(true);
 }
 
 LiveDescriptions::~LiveDescriptions()
@@ -69,9 +65,27 @@ LiveDescriptions::~LiveDescriptions()
 
 void LiveDescriptions::accessibilityActiveChanged(bool active)
 {
+    if (active)
+        startListening();
     listening = active;
     if (listening)
         describeAll();
+}
+
+// Nothing of this is made before assistive technology first listens, which
+// keeps start-up and every pick as they were for everyone else.
+void LiveDescriptions::startListening()
+{
+    if (!formDescriptions.isEmpty())
+        return;
+    formDescriptions.insert(controls.value, controls.value->accessibleDescription());
+    connect(controls.value, &QLineEdit::textChanged, this, &LiveDescriptions::describeAnswer);
+    for (QComboBox *box : boxes()) {
+        formDescriptions.insert(box, box->accessibleDescription());
+        labelByItsName(box);
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                [this, box] { boxChanged(box); });
+    }
 }
 
 std::array<QComboBox *, 10> LiveDescriptions::boxes() const
@@ -79,13 +93,6 @@ std::array<QComboBox *, 10> LiveDescriptions::boxes() const
     const auto &bands = controls.bands;
     return {controls.unit, controls.tolerance, controls.tcr, controls.bandCount, bands[0],
             bands[1],      bands[2],           bands[3],     bands[4],           bands[5]};
-}
-
-void LiveDescriptions::follow(QComboBox *box)
-{
-    formDescriptions.insert(box, box->accessibleDescription());
-    connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this, box] { boxChanged(box); });
 }
 
 // Every box's entry can change the answer: the band count its kind, the
@@ -101,12 +108,24 @@ void LiveDescriptions::boxChanged(QComboBox *box)
     describeAnswer();
 }
 
+// A box without a label of its own gets one, hidden, with its accessible
+// name as text: a buddy is how Qt on Linux tells a screen reader what labels a box.
+void LiveDescriptions::labelByItsName(QComboBox *box)
+{
+    if (labelOf(box) != nullptr)
+        return;
+    auto *label = new QLabel(box->accessibleName(), box->parentWidget());
+    label->setGeometry(box->geometry());
+    label->setBuddy(box);
+    label->hide();
+}
+
 void LiveDescriptions::describeAll()
 {
     for (QComboBox *box : boxes()) {
         // A list is heard by its name when it opens; a screen reader makes
         // every list, so naming them costs nothing it would not cost anyway.
-        box->view()->setAccessibleName(labelOf(box));
+        box->view()->setAccessibleName(labelOf(box)->text());
         describe(box);
     }
     describeAnswer();

@@ -15,10 +15,11 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-// On Linux a box labelled by a buddy is heard by its label, and Qt 6.4 gives a
-// screen reader no other way to its chosen entry; so each box's description
-// starts with its entry. The value field and the unit box also say the answer:
-// with a band count, the value with its unit, tolerance and TCR; without one,
+// On Linux Qt names a box by its entry and a screen reader calls it by the
+// label whose buddy it is, so each box gets a label, hidden where the window
+// shows none; Qt 6.4 gives a screen reader no other way to the entry of a
+// labelled box, so each box's description starts with its entry. The value field and the unit box
+// also say the answer: with a band count, the value with its unit, tolerance and TCR; without one,
 // the colours of bands 1 to 4. The rest of each description is the one the
 // form gives. Descriptions are only kept while assistive technology listens.
 class LiveDescriptions : public QObject, public QAccessible::ActivationObserver
@@ -44,7 +45,8 @@ public:
 
 private:
     std::array<QComboBox *, 10> boxes() const;
-    void follow(QComboBox *box);
+    void startListening();
+    static void labelByItsName(QComboBox *box);
     void boxChanged(QComboBox *box);
     void describeAll();
     void describe(QComboBox *box);
@@ -55,5 +57,5 @@ private:
     Controls controls;
     QHash<const QWidget *, QString> formDescriptions;
     // Whether assistive technology listens, as Qt last said.
-    bool listening = QAccessible::isActive();
+    bool listening = false;
 };

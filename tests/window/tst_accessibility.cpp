@@ -283,13 +283,14 @@ void TestAccessibility::descriptionsCatchUpWhenAListenerComes()
 void TestAccessibility::noTwoControlsSoundAlike()
 {
     WindowFixture form;
-    QStringList labels;
     QStringList openings;
-    for (const LabelledControl &control : labelledControls()) {
-        const QAccessibleInterface *accessible = accessibleOf(form, control.objectName);
-        labels << labelsOf(accessible);
-        openings << accessible->text(QAccessible::Description).section(QLatin1Char(' '), 0, 1);
-    }
+    for (const LabelledControl &control : labelledControls())
+        openings << descriptionOf(form, control.objectName).section(QLatin1Char(' '), 0, 1);
+    QAccessible::setActive(true);
+    QStringList labels;
+    for (const LabelledControl &control : labelledControls())
+        labels << labelsOf(accessibleOf(form, control.objectName));
+    QCOMPARE(labels.size(), labelledControls().size());
     QCOMPARE(duplicates(labels), QStringList());
     QCOMPARE(duplicates(openings), QStringList());
 }
