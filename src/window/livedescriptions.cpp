@@ -54,8 +54,7 @@ LiveDescriptions::LiveDescriptions(const Controls &controls, QObject *parent)
     , controls(controls)
 {
     QAccessible::installActivationObserver(this);
-    if (QAccessible::isActive())
-        accessibilityActiveChanged(true);
+    setListening(QAccessible::isActive());
 }
 
 LiveDescriptions::~LiveDescriptions()
@@ -64,6 +63,11 @@ LiveDescriptions::~LiveDescriptions()
 }
 
 void LiveDescriptions::accessibilityActiveChanged(bool active)
+{
+    setListening(active);
+}
+
+void LiveDescriptions::setListening(bool active)
 {
     if (active)
         startListening();

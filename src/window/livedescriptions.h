@@ -45,6 +45,7 @@ public:
 
 private:
     std::array<QComboBox *, 10> boxes() const;
+    void setListening(bool active);
     void startListening();
     static void labelByItsName(QComboBox *box);
     void boxChanged(QComboBox *box);
