@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Resistor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the libFuzzer targets of the band model and runs each, from its seed
-# corpus in fuzz/corpus/, for a bounded time; fails on any finding.
+# Builds the libFuzzer targets of the band model (the reading of a typed value)
+# and runs each, from its seed corpus in fuzz/corpus/, for a bounded time;
+# fails on any finding.
 # Usage: scripts/fuzz.sh [seconds per target, default 60]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."

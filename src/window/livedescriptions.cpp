@@ -3,6 +3,8 @@
 
 #include "livedescriptions.h"
 
+#include "conversion.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -10,8 +12,6 @@
 #include <QStringList>
 
 namespace {
-
-constexpr int valueBandCount = 4;
 
 // An entry is heard as its list item is: by its accessible text where it has
 // one, as the empty entries do.
@@ -80,8 +80,10 @@ void LiveDescriptions::setListening(bool active)
 // keeps start-up and every pick as they were for everyone else.
 void LiveDescriptions::startListening()
 {
-    if (!formDescriptions.isEmpty())
+    // A screen reader may come and go; what the form says is kept from the first time.
+    if (started)
         return;
+    started = true;
     formDescriptions.insert(controls.value, controls.value->accessibleDescription());
     connect(controls.value, &QLineEdit::textChanged, this, &LiveDescriptions::describeAnswer);
     for (QComboBox *box : boxes()) {
@@ -119,6 +121,7 @@ void LiveDescriptions::labelByItsName(QComboBox *box)
     if (labelOf(box) != nullptr)
         return;
     auto *label = new QLabel(box->accessibleName(), box->parentWidget());
+    // Where the box is, should anything ask a hidden label where it is.
     label->setGeometry(box->geometry());
     label->setBuddy(box);
     label->hide();
@@ -174,7 +177,7 @@ QString LiveDescriptions::colours() const
 {
     QStringList names;
     bool anyColour = false;
-    for (int band = 0; band < valueBandCount; ++band) {
+    for (std::size_t band = 0; band < std::tuple_size_v<ValueBands>; ++band) {
         const QComboBox *box = controls.bands.at(band);
         anyColour = anyColour || box->currentIndex() > 0;
         names << box->currentText();

@@ -17,11 +17,12 @@ class QWidget;
 
 // On Linux Qt names a box by its entry and a screen reader calls it by the
 // label whose buddy it is, so each box gets a label, hidden where the window
-// shows none; Qt 6.4 gives a screen reader no other way to the entry of a
-// labelled box, so each box's description starts with its entry. The value field and the unit box
-// also say the answer: with a band count, the value with its unit, tolerance and TCR; without one,
-// the colours of bands 1 to 4. The rest of each description is the one the
-// form gives. Descriptions are only kept while assistive technology listens.
+// shows none. Qt 6.4 gives a screen reader no other way to the entry of a
+// labelled box, so each box's description starts with its entry. The value
+// field and the unit box also say the answer: with a band count, the value
+// with its unit, tolerance and TCR; without one, the colours of bands 1 to 4.
+// The rest of each description is the one the form gives. Nothing of this is
+// kept up before assistive technology listens.
 class LiveDescriptions : public QObject, public QAccessible::ActivationObserver
 {
 public:
@@ -57,6 +58,7 @@ private:
 
     Controls controls;
     QHash<const QWidget *, QString> formDescriptions;
-    // Whether assistive technology listens, as Qt last said.
+    // Whether assistive technology listens, as Qt last said, and has ever.
     bool listening = false;
+    bool started = false;
 };

@@ -243,7 +243,7 @@ void Resistor::mark_to_combo()
     const std::optional<ValueBands> bands = bandsOfTypedValue(ui->lineEdit->text(), *unit);
     // Each box's own slots run inside its setCurrentIndex, before the next box is set.
     const std::array<QComboBox *, 6> boxes = bandBoxesOf(*ui);
-    for (std::size_t position = 0; position < ValueBands().size(); ++position) {
+    for (std::size_t position = 0; position < std::tuple_size_v<ValueBands>; ++position) {
         QComboBox *box = boxes[position];
         box->setCurrentIndex(band::indexOf(bands ? (*bands)[position] : band::Colour::none));
         // A text that gives no colours leaves none of an earlier value's: the

@@ -35,15 +35,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == window && event->type() == QEvent::WindowStateChange
-            && (window->windowState() & resized) != 0)
+            && (window->windowState() & enlarged) != 0)
             restore.start();
         return false;
     }
 
 private:
-    static constexpr Qt::WindowStates resized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    static constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-    void restoreNormalSize() { window->setWindowState(window->windowState() & ~resized); }
+    void restoreNormalSize() { window->setWindowState(window->windowState() & ~enlarged); }
 
     QWidget *window;
     QTimer restore;

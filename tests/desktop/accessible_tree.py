@@ -93,7 +93,7 @@ def describes(node, start):
 
 
 def heard_on_focus(app, label, name):
-    node = eventually(lambda: focused(app) is not None and label in labels_of(focused(app)))
+    eventually(lambda: focused(app) is not None and label in labels_of(focused(app)))
     node = focused(app)
     check(node is not None and label in labels_of(node) and node.name == name,
           f"the focus is on {label!r} holding {name!r}, and is on "

@@ -242,6 +242,10 @@ void TestConversion::typedValueGivesItsBands_data()
 
     for (const TypedValue &value : typedValues())
         QTest::newRow(value.name) << value.typed << value.unit << value.bands;
+    // Pasted rather than typed: a field takes no tab or line break from the keyboard.
+    QTest::newRow("a tab and a line break around")
+        << QStringLiteral("\t4.7\n") << Unit::ohm
+        << QList<band::Colour>{yellow, violet, black, silver};
 }
 
 void TestConversion::typedValueGivesItsBands()

@@ -106,6 +106,7 @@ private slots:
     void valueAndUnitDescribeTheAnswer_data();
     void valueAndUnitDescribeTheAnswer();
     void descriptionsCatchUpWhenAListenerComes();
+    void aListenerComingBackHearsTheSame();
     void noTwoControlsSoundAlike();
     void nothingReachableIsUnnamed();
 };
@@ -246,7 +247,7 @@ void TestAccessibility::valueAndUnitDescribeTheAnswer()
         form.setValueBands(bands);
     } else {
         WindowFixture::pick(form.unit(), unit);
-        // Over a value whose colours must not stay.
+        // Typed over another text, as a person corrects one.
         form.type(QStringLiteral("1"));
         form.value()->selectAll();
         form.type(typed);
@@ -280,6 +281,23 @@ void TestAccessibility::descriptionsCatchUpWhenAListenerComes()
 
 // The description after the entry, and the label, tell the control apart:
 // band 5 and the tolerance box once both began "Допуск сопротивления".
+// A screen reader that stops and starts again finds the same descriptions,
+// each said once.
+void TestAccessibility::aListenerComingBackHearsTheSame()
+{
+    WindowFixture form;
+    QAccessible::setActive(true);
+    form.bandCount()->setCurrentIndex(fourBands);
+    form.setValueBands({colours::yellow, colours::violet, colours::black, colours::brown});
+    const QString first = descriptionOf(form, "comboBox_3");
+    QAccessible::setActive(false);
+    QAccessible::setActive(true);
+    QCOMPARE(descriptionOf(form, "comboBox_3"), first);
+    QCOMPARE(first.count(utf8("Желтый")), 1);
+    QCOMPARE(labelsOf(accessibleOf(form, "comboBox_3")),
+             QStringList{utf8("Полоса 1: первая цифра")});
+}
+
 void TestAccessibility::noTwoControlsSoundAlike()
 {
     WindowFixture form;
