@@ -38,18 +38,19 @@ double contrast(const QColor &one, const QColor &other)
     return (lighter + 0.05) / (darker + 0.05);
 }
 
-// The text colour whose lowest contrast over all the colours behind it is highest.
+// The text colour that stands out more from the colours behind it, taken
+// together: a style may shade its face from one row to the next.
 QColor readableTextOn(const std::vector<QColor> &backgrounds)
 {
-    const auto lowestContrast = [&backgrounds](const QColor &text) {
-        double lowest = 21;
+    const auto meanContrast = [&backgrounds](const QColor &text) {
+        double sum = 0;
         for (const QColor &background : backgrounds)
-            lowest = std::min(lowest, contrast(text, background));
-        return lowest;
+            sum += contrast(text, background);
+        return sum / static_cast<double>(backgrounds.size());
     };
     const QColor black(Qt::black);
     const QColor white(Qt::white);
-    return lowestContrast(black) >= lowestContrast(white) ? black : white;
+    return meanContrast(black) >= meanContrast(white) ? black : white;
 }
 
 QPalette::ColorGroup colourGroupOf(const QStyleOption &option)
@@ -74,7 +75,7 @@ QStyle::State stateOf(QPalette::ColorGroup group)
 // The text of a box fills about the middle ten rows of its face.
 constexpr int textRows = 10;
 
-// The colours of the face of a box with this palette, where its text goes.
+// The colours of the face of a box with this palette behind its text, row by row.
 std::vector<QColor> faceBehindText(const QPalette &palette, QPalette::ColorGroup group,
                                    const QSize &boxSize)
 {
@@ -82,9 +83,11 @@ std::vector<QColor> faceBehindText(const QPalette &palette, QPalette::ColorGroup
     QStyleOptionComboBox face;
     face.rect = QRect(QPoint(0, 0), boxSize);
     face.palette = palette;
+    face.palette.setCurrentColorGroup(group);
     face.state = stateOf(group);
     QImage image(boxSize, QImage::Format_RGB32);
-    image.fill(palette.color(group, QPalette::Window));
+    // A style may draw the face partly see-through, over the window behind the box.
+    image.fill(QApplication::palette().color(group, QPalette::Window));
     {
         QPainter painter(&image);
         style->drawComplexControl(QStyle::CC_ComboBox, &face, &painter);
@@ -92,11 +95,20 @@ std::vector<QColor> faceBehindText(const QPalette &palette, QPalette::ColorGroup
     const QRect text
         = style->subControlRect(QStyle::CC_ComboBox, &face, QStyle::SC_ComboBoxEditField)
               .intersected(face.rect);
+    // What the text lies on in each row is the colour that most of the row
+    // has: a style's frame or separator at the edge of the field is not behind it.
     const int top = text.center().y() - textRows / 2;
     std::vector<QColor> colours;
     for (int y = top; y < top + textRows; ++y) {
+        QHash<QRgb, int> counts;
         for (int x = text.left(); x <= text.right(); ++x)
-            colours.emplace_back(image.pixel(x, y));
+            ++counts[image.pixel(x, y)];
+        colours.emplace_back(std::max_element(counts.constKeyValueBegin(),
+                                              counts.constKeyValueEnd(),
+                                              [](const auto &one, const auto &other) {
+                                                  return one.second < other.second;
+                                              })
+                                 ->first);
     }
     return colours;
 }
@@ -136,6 +148,9 @@ void paintBox(QComboBox *box)
     const auto *list = box->findChild<QAbstractItemView *>();
     if (list != nullptr && list->isVisible())
         option.state |= QStyle::State_On;
+    // Some styles, such as Windows, fill a box with the focus with the
+    // highlight, which would hide its band's colour: the ring shows the focus.
+    option.state &= ~QStyle::State_HasFocus;
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
 
     const QColor text = option.palette.color(colourGroupOf(option), QPalette::ButtonText);
@@ -151,6 +166,8 @@ void paintBox(QComboBox *box)
     option.currentIcon = box->itemIcon(box->currentIndex());
     option.iconSize = box->iconSize();
     painter.setPen(text);
+    // Fusion writes the entry with the pen, the Windows style in the text colour.
+    option.palette.setColor(QPalette::Text, text);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
@@ -194,21 +211,24 @@ void makeReadableThoughDisabled(QWidget *pane)
     pane->setPalette(readable);
 }
 
-// At the first press in a box, which is what opens its list, the items'
-// texts are coloured: each item with a background of its own gets a text
-// colour readable on it, and the chosen entry, which lies on the desktop's
-// highlight, one readable there.
-void makeListReadable(QComboBox *box, QObject *watcher)
+// A list at least as wide as its widest entry, with room for the scroll bar
+// that a style showing fewer entries than the list has puts beside them; the
+// box makes its popup as wide as the list needs.
+void fitToEntries(QAbstractItemView *list)
 {
-    QAbstractItemModel *items = box->model();
-    for (int row = 0; row < items->rowCount(); ++row) {
-        const QModelIndex item = items->index(row, 0);
-        const QVariant background = item.data(Qt::BackgroundRole);
-        if (background.canConvert<QColor>())
-            items->setData(item, readableTextOn(background.value<QColor>()), Qt::ForegroundRole);
-    }
-    box->view()->installEventFilter(watcher);
-    makeHighlightReadable(box->view());
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + scrollBar + 2 * list->frameWidth());
+}
+
+// A box's list is prepared when its popup is first polished, which is as it is
+// first shown, however it is opened: a press, a key, showPopup(), a screen
+// reader's action. Its chosen entry, which lies on the desktop's highlight,
+// gets a text colour readable there.
+void prepareList(QAbstractItemView *list, QObject *watcher)
+{
+    list->installEventFilter(watcher);
+    makeHighlightReadable(list);
+    fitToEntries(list);
 }
 
 } // namespace
@@ -236,12 +256,10 @@ bool ReadableText::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Paint:
             paintBox(box);
             return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::KeyPress:
-            if (!readableLists.contains(box)) {
-                readableLists.insert(box);
-                makeListReadable(box, this);
-            }
+        case QEvent::ChildPolished:
+            if (auto *list
+                = static_cast<QChildEvent *>(event)->child()->findChild<QAbstractItemView *>())
+                prepareList(list, this);
             break;
         default:
             break;
@@ -255,6 +273,8 @@ bool ReadableText::eventFilter(QObject *watched, QEvent *event)
     } else if (auto *list = qobject_cast<QAbstractItemView *>(watched)) {
         if (event->type() == QEvent::PaletteChange)
             makeHighlightReadable(list);
+        else if (event->type() == QEvent::FontChange)
+            fitToEntries(list);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -263,9 +283,14 @@ QPalette boxPalette(const QColor &swatch, const QSize &boxSize)
 {
     QPalette palette(swatch);
     for (const QPalette::ColorGroup group :
-         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::ButtonText,
-                         readableTextOn(faceBehindText(palette, group, boxSize)));
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        // A style may shade the face by where the box stands in the window, as
+        // Oxygen does, which a face drawn on its own does not show: the swatch
+        // itself counts as well.
+        std::vector<QColor> behind = faceBehindText(palette, group, boxSize);
+        behind.push_back(swatch);
+        palette.setColor(group, QPalette::ButtonText, readableTextOn(behind));
+    }
     return palette;
 }
 

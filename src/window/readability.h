@@ -8,7 +8,6 @@
 
 #include <QObject>
 #include <QPalette>
-#include <QSet>
 
 class QComboBox;
 class QLabel;
@@ -32,11 +31,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    // The boxes whose lists have their text colours: a list may exist before
-    // its first press, made by whoever asked for it (a screen reader, say).
-    QSet<const QComboBox *> readableLists;
 };
 
 // The palette of a box that shows a band's swatch: the palette that Qt derives

@@ -152,11 +152,14 @@ void Resistor::nameWhatHasNoText()
         box->setItemData(0, QStringLiteral("пусто"), Qt::AccessibleTextRole);
 }
 
+// Each colour's item in its swatch, with a text readable on it.
 void Resistor::colourItems(QComboBox *bandBox)
 {
     for (int index = 0; index < band::colourCount; ++index) {
-        if (const auto swatch = band::swatch(band::colourAt(index).value()))
+        if (const auto swatch = band::swatch(band::colourAt(index).value())) {
             bandBox->setItemData(index, QColor(*swatch), Qt::BackgroundRole);
+            bandBox->setItemData(index, readableTextOn(QColor(*swatch)), Qt::ForegroundRole);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "windowfixture.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -234,11 +235,13 @@ class TestReadability : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void bandNameStandsOutOnItsBox_data();
     void bandNameStandsOutOnItsBox();
     void everyListItemStandsOut_data();
     void everyListItemStandsOut();
-    void listMadeBeforeItsFirstPressStandsOut();
+    void listOpenedAnyWayStandsOutWhole_data();
+    void listOpenedAnyWayStandsOutWhole();
     void chosenEntryFollowsANewDesktopPalette();
     void hintStandsOut_data();
     void hintStandsOut();
@@ -251,6 +254,16 @@ private slots:
     void menusOpenFromTheKeyboard();
     void quitKeyCloses();
 };
+
+// A run for a style asks for it by -style; Qt falls back on its own style
+// where the plugin is missing, which would measure the wrong one.
+void TestReadability::initTestCase()
+{
+    const QString asked = qEnvironmentVariable("RESISTOR_STYLE");
+    if (!asked.isEmpty()
+        && QApplication::style()->objectName().compare(asked, Qt::CaseInsensitive) != 0)
+        QSKIP(qPrintable(QStringLiteral("the style %1 is not installed").arg(asked)));
+}
 
 void TestReadability::bandNameStandsOutOnItsBox_data()
 {
@@ -313,11 +326,12 @@ void TestReadability::everyListItemStandsOut()
     QTest::mouseClick(box, Qt::LeftButton);
     QAbstractItemView *list = box->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-    const QImage shown = grabbed(list->viewport());
     QStringList faint;
     for (int row = 0; row < box->count(); ++row) {
-        const double measured
-            = textContrastIn(shown, list->visualRect(list->model()->index(row, 0)));
+        // A style may show fewer entries than the list has, and scroll to the rest.
+        const QModelIndex item = list->model()->index(row, 0);
+        list->scrollTo(item);
+        const double measured = textContrastIn(grabbed(list->viewport()), list->visualRect(item));
         if (measured < textContrast)
             faint << QStringLiteral("%1 %2:1").arg(box->itemText(row)).arg(measured);
     }
@@ -325,22 +339,56 @@ void TestReadability::everyListItemStandsOut()
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
-// A screen reader asks a box for its list before anyone presses it.
-void TestReadability::listMadeBeforeItsFirstPressStandsOut()
+// However a list is opened, every item stands out and shows whole: a screen
+// reader opens it by its action, a program by showPopup(), neither with a press.
+void TestReadability::listOpenedAnyWayStandsOutWhole_data()
 {
+    QTest::addColumn<QString>("opening");
+    for (const char *opening : {"mouse", "keyboard", "accessibility action", "showPopup"})
+        QTest::newRow(opening) << QString::fromLatin1(opening);
+}
+
+void TestReadability::listOpenedAnyWayStandsOutWhole()
+{
+    QFETCH(QString, opening);
+
+    const Desktop desktop(false, 11);
     WindowFixture form;
     form.bandCount()->setCurrentIndex(fourBands);
     QComboBox *box = form.bandBox(1);
-    QAbstractItemView *list = box->view();
     form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
-    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    if (opening == QLatin1String("mouse")) {
+        QTest::mouseClick(box, Qt::LeftButton);
+    } else if (opening == QLatin1String("keyboard")) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    } else if (opening == QLatin1String("accessibility action")) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(accessible->actionInterface() != nullptr);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    } else {
+        box->showPopup();
+    }
+    QAbstractItemView *list = box->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-    const QImage shown = grabbed(list->viewport());
-    const double measured
-        = textContrastIn(shown, list->visualRect(list->model()->index(3, 0))); // "Черный"
+    QStringList faint;
+    for (int row = 0; row < box->count(); ++row) {
+        const QModelIndex item = list->model()->index(row, 0);
+        list->scrollTo(item);
+        const double measured = textContrastIn(grabbed(list->viewport()), list->visualRect(item));
+        const std::vector<TextRecorder::Text> painted = textsPaintedBy(list->viewport());
+        const bool whole = std::any_of(painted.begin(), painted.end(), [&](const auto &text) {
+            return text.text == box->itemText(row);
+        });
+        if (measured < textContrast || !whole)
+            faint << QStringLiteral("%1 %2:1%3")
+                         .arg(box->itemText(row))
+                         .arg(measured)
+                         .arg(whole ? QString() : QStringLiteral(", cut"));
+    }
     box->hidePopup();
-    QVERIFY2(measured >= textContrast, qPrintable(QStringLiteral("%1:1").arg(measured)));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
 // The list made under a light desktop, then opened again under a dark one.
@@ -468,7 +516,14 @@ void TestReadability::noTextIsSilentlyCut()
         }
         if (text.isEmpty())
             continue;
-        const std::vector<TextRecorder::Text> painted = textsPaintedBy(widget);
+        std::vector<TextRecorder::Text> painted = textsPaintedBy(widget);
+        // A style may etch a disabled text: the same text once more, offset.
+        painted.erase(
+            std::unique(painted.begin(), painted.end(),
+                        [](const TextRecorder::Text &one, const TextRecorder::Text &other) {
+                            return one.text == other.text;
+                        }),
+            painted.end());
         if (painted.size() != 1)
             cuts << QStringLiteral("\"%1\" painted as %2 texts").arg(text).arg(painted.size());
         else if (const QString cut = cutOf(text, painted.front(), width); !cut.isEmpty())
@@ -488,16 +543,22 @@ void TestReadability::listsShowEntriesWhole()
         auto *box = form.widget<QComboBox>(name);
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+        // A style may show fewer entries than the list has, and scroll to the rest.
         QStringList painted;
-        for (const TextRecorder::Text &text : textsPaintedBy(box->view()->viewport()))
-            painted << text.text;
         QStringList entries;
         for (int entry = 0; entry < box->count(); ++entry) {
+            box->view()->scrollTo(box->model()->index(entry, 0));
+            for (const TextRecorder::Text &text : textsPaintedBy(box->view()->viewport())) {
+                if (!painted.contains(text.text))
+                    painted << text.text;
+            }
             if (!box->itemText(entry).isEmpty())
                 entries << box->itemText(entry);
         }
         box->hidePopup();
-        QCOMPARE(painted, entries);
+        painted.sort();
+        entries.sort();
+        QCOMPARE(painted.join(QLatin1Char('|')), entries.join(QLatin1Char('|')));
     }
 }
 
