@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -113,28 +114,59 @@ std::vector<QColor> faceBehindText(const QPalette &palette, QPalette::ColorGroup
     return colours;
 }
 
-// A tolerance or TCR keeps its number, anything else the start of its name.
-// Laying out a text costs more than painting it, and the window shows the same
-// few dozen texts again and again in one font, so each is fitted once per width.
-QString fitted(const QString &text, const QFont &font, int width)
+// What a text shows in its place: the whole text, in the widget's font or a
+// smaller one, or shortened.
+struct Fitted
 {
-    static QFont fontOfFitted;
-    static QHash<QPair<int, QString>, QString> fittedTexts;
-    if (font != fontOfFitted) {
-        fontOfFitted = font;
-        fittedTexts.clear();
-    }
-    const QPair<int, QString> key(width, text);
+    QString text;
+    QFont font;
+};
+
+// The hint pane's size, the smallest in the window.
+constexpr qreal smallestPointSize = 7;
+
+// A text that does not fit is shown whole in a smaller font, down to the
+// size of the hint, as a shortened name can be mistaken for another ("Сер…"
+// is Серебро and Серый); only what does not fit even then is shortened in its
+// own font, a tolerance or TCR keeping its number, anything else the start of
+// its name. Laying out a text costs more than painting it, and the window
+// shows the same few dozen texts again and again, so each is fitted once per
+// font and width.
+Fitted fitted(const QString &text, const QFont &font, int width)
+{
+    static QHash<QString, Fitted> fittedTexts;
+    const QString key
+        = font.key() + QLatin1Char('/') + QString::number(width) + QLatin1Char('/') + text;
     const auto known = fittedTexts.constFind(key);
     if (known != fittedTexts.constEnd())
         return *known;
-    const QFontMetrics metrics(font);
-    QString shown = text;
-    if (!text.isEmpty() && metrics.horizontalAdvance(text) > width)
-        shown = metrics.elidedText(text, text.back().isDigit() ? Qt::ElideLeft : Qt::ElideRight,
-                                   width);
+    Fitted shown{text, font};
+    const auto fits = [&text, width](const QFont &candidate) {
+        return QFontMetrics(candidate).horizontalAdvance(text) <= width;
+    };
+    if (!text.isEmpty() && !fits(font)) {
+        QFont smaller = font;
+        qreal size = font.pointSizeF();
+        do {
+            size -= 0.5;
+            smaller.setPointSizeF(size);
+        } while (size > smallestPointSize && !fits(smaller));
+        if (fits(smaller))
+            shown.font = smaller;
+        else
+            shown.text = QFontMetrics(font).elidedText(
+                text, text.back().isDigit() ? Qt::ElideLeft : Qt::ElideRight, width);
+    }
     fittedTexts.insert(key, shown);
     return shown;
+}
+
+// A shortened text is shown whole as the widget's tooltip.
+void tellWhole(QWidget *widget, const QString &text, const Fitted &shown)
+{
+    const QString tip = shown.text == text ? QString() : text;
+    if (widget->toolTip() != tip)
+        widget->setToolTip(tip);
 }
 
 // What QComboBox paints, but for the colour, the length of its entry and the ring.
@@ -162,9 +194,12 @@ void paintBox(QComboBox *box)
     // The style writes the entry one pixel in from each side of its field.
     const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                      QStyle::SC_ComboBoxEditField, box);
-    option.currentText = fitted(box->currentText(), box->font(), field.width() - 2);
+    const Fitted shown = fitted(box->currentText(), box->font(), field.width() - 2);
+    tellWhole(box, box->currentText(), shown);
+    option.currentText = shown.text;
     option.currentIcon = box->itemIcon(box->currentIndex());
     option.iconSize = box->iconSize();
+    painter.setFont(shown.font);
     painter.setPen(text);
     // Fusion writes the entry with the pen, the Windows style in the text colour.
     option.palette.setColor(QPalette::Text, text);
@@ -177,14 +212,16 @@ bool paintLabel(QLabel *label)
     if (label->wordWrap())
         return false;
     const QRect place = label->contentsRect();
-    const QString shown = fitted(label->text(), label->font(), place.width());
-    if (shown == label->text())
+    const Fitted shown = fitted(label->text(), label->font(), place.width());
+    tellWhole(label, label->text(), shown);
+    if (shown.text == label->text() && shown.font == label->font())
         return false;
     QPainter painter(label);
+    painter.setFont(shown.font);
     const auto alignment
         = static_cast<int>(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
     label->style()->drawItemText(&painter, place, alignment, label->palette(), label->isEnabled(),
-                                 shown, label->foregroundRole());
+                                 shown.text, label->foregroundRole());
     return true;
 }
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a person can read and reach, measured on what the window paints: every
 // band name on its box and in its list, the hint and the keyboard focus stand
-// out by WCAG 2's contrast ratios; no text is silently cut at the desktop's
-// 9 and 11 pt fonts; the menus open from the keyboard.
+// out by WCAG 2's contrast ratios; no text is silently cut at the desktops'
+// fonts; the menus open from the keyboard.
 #include "windowfixture.h"
 
 #include <QAbstractItemView>
@@ -131,6 +131,7 @@ public:
     {
         QString text;
         double width;
+        qreal pointSize;
     };
 
     explicit TextRecorder(const QWidget *like)
@@ -186,7 +187,7 @@ private:
         }
         void drawTextItem(const QPointF & /*position*/, const QTextItem &item) override
         {
-            texts.push_back({item.text(), item.width()});
+            texts.push_back({item.text(), item.width(), item.font().pointSizeF()});
         }
         Type type() const override { return User; }
 
@@ -485,13 +486,18 @@ void TestReadability::noTextIsSilentlyCut_data()
                             QStringLiteral("comboBox_2"), QStringLiteral("comboBox"),
                             QStringLiteral("comboBox_9"), QStringLiteral("comboBox_10"),
                             QStringLiteral("label"),      QStringLiteral("label_2")};
-    for (const int pointSize : {9, 11}) {
+    // The fonts of desktops, from 9 pt to GNOME's 11 and 12; at 16 pt not
+    // every name fits even in the hint's size.
+    for (const int pointSize : {9, 10, 11, 12, 16}) {
         for (const QString &name : names)
             QTest::addRow("%d pt %s", pointSize, qPrintable(name)) << pointSize << name;
     }
 }
 
-// Every entry of a box is shown in it in turn, and every label as it is.
+// Every entry of a box is shown in it in turn, and every label as it is:
+// whole, in the widget's own font where it fits in it, else whole in a font
+// no smaller than the hint's, else shortened with its whole text as tooltip;
+// and no two entries of a box look alike.
 void TestReadability::noTextIsSilentlyCut()
 {
     QFETCH(int, pointSize);
@@ -502,6 +508,7 @@ void TestReadability::noTextIsSilentlyCut()
     QWidget *widget = form.widget(name.toLatin1().constData());
     auto *box = qobject_cast<QComboBox *>(widget);
     QStringList cuts;
+    QStringList shownTexts;
     const int entries = box != nullptr ? box->count() : 1;
     for (int entry = 0; entry < entries; ++entry) {
         QString text;
@@ -524,11 +531,35 @@ void TestReadability::noTextIsSilentlyCut()
                             return one.text == other.text;
                         }),
             painted.end());
-        if (painted.size() != 1)
+        if (painted.size() != 1) {
             cuts << QStringLiteral("\"%1\" painted as %2 texts").arg(text).arg(painted.size());
-        else if (const QString cut = cutOf(text, painted.front(), width); !cut.isEmpty())
+            continue;
+        }
+        const TextRecorder::Text &shown = painted.front();
+        shownTexts << shown.text;
+        if (const QString cut = cutOf(text, shown, width); !cut.isEmpty())
             cuts << cut;
+        const bool fitsOwnFont = QFontMetricsF(widget->font()).horizontalAdvance(text) <= width;
+        if (fitsOwnFont && (shown.text != text || shown.pointSize != widget->font().pointSizeF()))
+            cuts << QStringLiteral("\"%1\" fits in %2 pt but shows as \"%3\" in %4 pt")
+                        .arg(text)
+                        .arg(widget->font().pointSizeF())
+                        .arg(shown.text)
+                        .arg(shown.pointSize);
+        if (shown.pointSize < 7)
+            cuts << QStringLiteral("\"%1\" shows in %2 pt").arg(text).arg(shown.pointSize);
+        const QString tip = shown.text == text ? QString() : text;
+        if (widget->toolTip() != tip)
+            cuts << QStringLiteral("\"%1\" shows as \"%2\" with the tooltip \"%3\"")
+                        .arg(text, shown.text, widget->toolTip());
     }
+    QStringList alike;
+    for (const QString &shown : shownTexts) {
+        if (shownTexts.count(shown) > 1 && !alike.contains(shown))
+            alike << shown;
+    }
+    if (!alike.isEmpty())
+        cuts << QStringLiteral("entries shown alike: %1").arg(alike.join(QStringLiteral(", ")));
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
 }
 
