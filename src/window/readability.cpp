@@ -3,6 +3,7 @@
 
 #include "readability.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -257,14 +258,58 @@ void fitToEntries(QAbstractItemView *list)
     list->setMinimumWidth(list->sizeHintForColumn(0) + scrollBar + 2 * list->frameWidth());
 }
 
+// Draws a list's entries as its own delegate does, and a ring around the
+// entry the keyboard is on: a swatch may hide the highlight, and some styles
+// let the swatch cover it. A black ring inside a white one stands out on any
+// colour.
+class EntryRing : public QAbstractItemDelegate
+{
+public:
+    EntryRing(QAbstractItemDelegate *drawn, QObject *parent)
+        : QAbstractItemDelegate(parent)
+        , drawn(drawn)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        drawn->paint(painter, option, index);
+        if (!option.state.testFlag(QStyle::State_Selected))
+            return;
+        painter->save();
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(Qt::white, 2));
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->setPen(QPen(Qt::black, 2));
+        painter->drawRect(QRectF(option.rect).adjusted(3, 3, -3, -3));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return drawn->sizeHint(option, index);
+    }
+
+private:
+    QAbstractItemDelegate *drawn; // the box's, which it keeps
+};
+
+void ringTheKeyboardEntry(QAbstractItemView *list)
+{
+    if (dynamic_cast<EntryRing *>(list->itemDelegate()) == nullptr)
+        list->setItemDelegate(new EntryRing(list->itemDelegate(), list));
+}
+
 // A box's list is prepared when its popup is first polished, which is as it is
 // first shown, however it is opened: a press, a key, showPopup(), a screen
 // reader's action. Its chosen entry, which lies on the desktop's highlight,
-// gets a text colour readable there.
+// gets a text colour readable there, and the entry the keyboard is on a ring.
 void prepareList(QAbstractItemView *list, QObject *watcher)
 {
     list->installEventFilter(watcher);
     makeHighlightReadable(list);
+    ringTheKeyboardEntry(list);
     fitToEntries(list);
 }
 

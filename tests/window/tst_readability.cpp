@@ -243,6 +243,8 @@ private slots:
     void everyListItemStandsOut();
     void listOpenedAnyWayStandsOutWhole_data();
     void listOpenedAnyWayStandsOutWhole();
+    void keyboardEntryStandsOutInTheList_data();
+    void keyboardEntryStandsOutInTheList();
     void chosenEntryFollowsANewDesktopPalette();
     void hintStandsOut_data();
     void hintStandsOut();
@@ -387,6 +389,56 @@ void TestReadability::listOpenedAnyWayStandsOutWhole()
                          .arg(box->itemText(row))
                          .arg(measured)
                          .arg(whole ? QString() : QStringLiteral(", cut"));
+    }
+    box->hidePopup();
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+}
+
+// In an open list the entry that the keyboard reaches stands out from the
+// same entry when the keyboard is elsewhere, on every colour.
+void TestReadability::keyboardEntryStandsOutInTheList_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+void TestReadability::keyboardEntryStandsOutInTheList()
+{
+    QFETCH(bool, dark);
+
+    const Desktop desktop(dark, 9);
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(fourBands);
+    QComboBox *box = form.bandBox(1);
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *list = box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    const auto shownAt = [list](int row) {
+        const QModelIndex item = list->model()->index(row, 0);
+        list->scrollTo(item);
+        return grabbed(list->viewport()).copy(list->visualRect(item));
+    };
+    QStringList faint;
+    for (int row = 0; row < box->count(); ++row) {
+        // The keyboard elsewhere, then on the entry.
+        list->setCurrentIndex(list->model()->index(row == 0 ? 1 : 0, 0));
+        const QImage elsewhere = shownAt(row);
+        QTest::keyClick(list, row == 0 ? Qt::Key_Up : Qt::Key_Down);
+        while (list->currentIndex().row() != row)
+            QTest::keyClick(list, list->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
+        const QImage reached = shownAt(row);
+        double strongest = 1;
+        for (int y = 0; y < std::min(reached.height(), elsewhere.height()); ++y) {
+            for (int x = 0; x < std::min(reached.width(), elsewhere.width()); ++x)
+                strongest
+                    = std::max(strongest, contrast(reached.pixel(x, y), elsewhere.pixel(x, y)));
+        }
+        if (strongest < focusContrast)
+            faint << QStringLiteral("%1 %2:1").arg(box->itemText(row)).arg(strongest);
     }
     box->hidePopup();
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
