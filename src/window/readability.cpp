@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTextEdit>
 
@@ -226,6 +228,81 @@ bool paintLabel(QLabel *label)
     return true;
 }
 
+QList<const QWidget *> controlsOf(const QGroupBox *group)
+{
+    QList<const QWidget *> shown;
+    for (const QWidget *child :
+         group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisibleTo(group))
+            shown << child;
+    }
+    return shown;
+}
+
+bool coversAControl(const QGroupBox *group, const QRect &area)
+{
+    const QList<const QWidget *> controls = controlsOf(group);
+    return std::any_of(controls.begin(), controls.end(), [&area](const QWidget *control) {
+        return control->geometry().intersects(area);
+    });
+}
+
+// The top edge of a group, above the control at its left edge and left of
+// the first control beside that.
+QRect roomForTitle(const QGroupBox *group)
+{
+    const int lineHeight = QFontMetrics(group->font()).height();
+    const int margin = lineHeight / 2;
+    QRect room(margin, 0, group->width() - 2 * margin, lineHeight);
+    const QList<const QWidget *> controls = controlsOf(group);
+    for (const QWidget *control : controls) {
+        if (control->geometry().left() <= margin + 1)
+            room.setBottom(std::min(room.bottom(), control->geometry().top() - 1));
+    }
+    for (const QWidget *control : controls) {
+        if (control->geometry().intersects(room))
+            room.setRight(std::min(room.right(), control->geometry().left() - margin));
+    }
+    return room;
+}
+
+// Where a style puts a group's title under one of its controls, as Breeze and
+// Oxygen centre it, the frame is drawn without it and the title where the
+// controls leave room; a group whose title is clear paints itself.
+bool paintGroupTitle(QGroupBox *group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = group->alignment();
+    option.textColor = QColor::fromRgba(static_cast<QRgb>(
+        group->style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &option, group)));
+    const QRect styled = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                        QStyle::SC_GroupBoxLabel, group);
+    if (option.text.isEmpty() || !coversAControl(group, styled))
+        return false;
+
+    QStylePainter painter(group);
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    const QRect room = roomForTitle(group);
+    Fitted shown = fitted(option.text, group->font(), room.width());
+    tellWhole(group, option.text, shown);
+    // Nor may it reach down to the control below it.
+    while (QFontMetrics(shown.font).height() > room.height()
+           && shown.font.pointSizeF() > smallestPointSize)
+        shown.font.setPointSizeF(shown.font.pointSizeF() - 0.5);
+    painter.setFont(shown.font);
+    const QRect text = painter.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter, shown.text);
+    // The frame's top line may run where the title goes.
+    painter.fillRect(text.adjusted(-2, 0, 2, 0), group->palette().brush(QPalette::Window));
+    painter.setPen(option.textColor);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, shown.text);
+    return true;
+}
+
 // Each palette below sets its one role alone, so that the widget goes on
 // taking every other colour from the desktop. A palette change reaches a
 // widget after its palette has changed; setting the same colour again changes
@@ -325,6 +402,11 @@ void ReadableText::watch(QLabel *label)
     label->installEventFilter(this);
 }
 
+void ReadableText::watch(QGroupBox *group)
+{
+    group->installEventFilter(this);
+}
+
 void ReadableText::watch(QTextEdit *pane)
 {
     pane->installEventFilter(this);
@@ -349,6 +431,9 @@ bool ReadableText::eventFilter(QObject *watched, QEvent *event)
     } else if (auto *label = qobject_cast<QLabel *>(watched)) {
         if (event->type() == QEvent::Paint)
             return paintLabel(label);
+    } else if (auto *group = qobject_cast<QGroupBox *>(watched)) {
+        if (event->type() == QEvent::Paint)
+            return paintGroupTitle(group);
     } else if (auto *pane = qobject_cast<QTextEdit *>(watched)) {
         if (event->type() == QEvent::PaletteChange)
             makeReadableThoughDisabled(pane);

@@ -10,6 +10,7 @@
 #include <QPalette>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QTextEdit;
 
@@ -27,6 +28,7 @@ public:
 
     void watch(QComboBox *box);
     void watch(QLabel *label);
+    void watch(QGroupBox *group);
     void watch(QTextEdit *pane);
 
 protected:

@@ -130,6 +130,8 @@ void Resistor::keepTextsReadable()
         readableText->watch(box);
     readableText->watch(ui->label);
     readableText->watch(ui->label_2);
+    for (QGroupBox *group : {ui->groupBox, ui->groupBox_2, ui->groupBox_3})
+        readableText->watch(group);
     readableText->watch(ui->textEdit);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -132,6 +133,7 @@ public:
         QString text;
         double width;
         qreal pointSize;
+        QRectF place;
     };
 
     explicit TextRecorder(const QWidget *like)
@@ -185,9 +187,13 @@ private:
                          PolygonDrawMode /*mode*/) override
         {
         }
-        void drawTextItem(const QPointF & /*position*/, const QTextItem &item) override
+        void drawTextItem(const QPointF &position, const QTextItem &item) override
         {
-            texts.push_back({item.text(), item.width(), item.font().pointSizeF()});
+            // The position is where the baseline starts, in the painter's coordinates.
+            const QPointF start = painter()->transform().map(position);
+            texts.push_back({item.text(), item.width(), item.font().pointSizeF(),
+                             QRectF(start.x(), start.y() - item.ascent(), item.width(),
+                                    item.ascent() + item.descent())});
         }
         Type type() const override { return User; }
 
@@ -198,10 +204,11 @@ private:
     mutable Engine engine;
 };
 
-std::vector<TextRecorder::Text> textsPaintedBy(QWidget *widget)
+std::vector<TextRecorder::Text> textsPaintedBy(QWidget *widget,
+                                               QWidget::RenderFlags flags = QWidget::DrawChildren)
 {
     TextRecorder recorder(widget);
-    widget->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+    widget->render(&recorder, QPoint(), QRegion(), flags);
     return recorder.texts();
 }
 
@@ -252,6 +259,8 @@ private slots:
     void focusStandsOutOnEveryColour();
     void noTextIsSilentlyCut_data();
     void noTextIsSilentlyCut();
+    void groupTitlesLieClearOfTheirControls_data();
+    void groupTitlesLieClearOfTheirControls();
     void listsShowEntriesWhole();
     void menusOpenFromTheKeyboard_data();
     void menusOpenFromTheKeyboard();
@@ -613,6 +622,42 @@ void TestReadability::noTextIsSilentlyCut()
     if (!alike.isEmpty())
         cuts << QStringLiteral("entries shown alike: %1").arg(alike.join(QStringLiteral(", ")));
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
+}
+
+void TestReadability::groupTitlesLieClearOfTheirControls_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QString>("name");
+    for (const int pointSize : {9, 12}) {
+        for (const char *name : {"groupBox", "groupBox_2", "groupBox_3"})
+            QTest::addRow("%d pt %s", pointSize, name) << pointSize << QString::fromLatin1(name);
+    }
+}
+
+// Some styles centre a group's title where this window has a control.
+void TestReadability::groupTitlesLieClearOfTheirControls()
+{
+    QFETCH(int, pointSize);
+    QFETCH(QString, name);
+
+    const Desktop desktop(false, pointSize);
+    WindowFixture form;
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    auto *group = form.widget<QGroupBox>(name.toLatin1().constData());
+    const std::vector<TextRecorder::Text> painted = textsPaintedBy(group, {});
+    QCOMPARE(painted.size(), std::size_t{1});
+    const TextRecorder::Text &title = painted.front();
+    QVERIFY2(title.text == group->title() || group->toolTip() == group->title(),
+             qPrintable(title.text));
+    for (const QWidget *control :
+         group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            QVERIFY2(
+                !QRectF(control->geometry()).intersects(title.place),
+                qPrintable(
+                    QStringLiteral("\"%1\" lies under %2").arg(title.text, control->objectName())));
+    }
 }
 
 void TestReadability::listsShowEntriesWhole()
