@@ -8,9 +8,11 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEngine>
@@ -267,7 +269,7 @@ private slots:
     void quitKeyCloses();
 };
 
-// A run for a style asks for it by -style; Qt falls back on its own style
+// A run for a style or a platform theme asks for it; Qt falls back on its own
 // where the plugin is missing, which would measure the wrong one.
 void TestReadability::initTestCase()
 {
@@ -275,6 +277,17 @@ void TestReadability::initTestCase()
     if (!asked.isEmpty()
         && QApplication::style()->objectName().compare(asked, Qt::CaseInsensitive) != 0)
         QSKIP(qPrintable(QStringLiteral("the style %1 is not installed").arg(asked)));
+    const QString theme = qEnvironmentVariable("RESISTOR_PLATFORM_THEME");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
+#else
+    const QDir plugins(QLibraryInfo::location(QLibraryInfo::PluginsPath));
+#endif
+    if (!theme.isEmpty()
+        && QDir(plugins.filePath(QStringLiteral("platformthemes")))
+               .entryList({QStringLiteral("*%1*").arg(theme)})
+               .isEmpty())
+        QSKIP(qPrintable(QStringLiteral("the platform theme %1 is not installed").arg(theme)));
 }
 
 void TestReadability::bandNameStandsOutOnItsBox_data()
