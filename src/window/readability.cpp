@@ -128,18 +128,18 @@ struct Fitted
 // The hint pane's size, the smallest in the window.
 constexpr qreal smallestPointSize = 7;
 
-// A text that does not fit is shown whole in a smaller font, down to the
-// size of the hint, as a shortened name can be mistaken for another ("Сер…"
-// is Серебро and Серый); only what does not fit even then is shortened in its
-// own font, a tolerance or TCR keeping its number, anything else the start of
-// its name. Laying out a text costs more than painting it, and the window
-// shows the same few dozen texts again and again, so each is fitted once per
-// font and width.
-Fitted fitted(const QString &text, const QFont &font, int width)
+// A text that does not fit is shown whole in a slightly smaller font, which
+// keeps the window's look, or else shortened in its own font, a tolerance or
+// TCR keeping its number, anything else the start of its name; as small as the
+// hint where shortening would make it look like another text ("Се…" is both
+// Серебро and Серый). Laying out a text costs more than painting it, and the
+// window shows the same few dozen texts again and again, so each is fitted
+// once per font, width and smallest size.
+Fitted fitted(const QString &text, const QFont &font, int width, qreal smallest)
 {
     static QHash<QString, Fitted> fittedTexts;
-    const QString key
-        = font.key() + QLatin1Char('/') + QString::number(width) + QLatin1Char('/') + text;
+    const QString key = font.key() + QLatin1Char('/') + QString::number(width) + QLatin1Char('/')
+        + QString::number(smallest) + QLatin1Char('/') + text;
     const auto known = fittedTexts.constFind(key);
     if (known != fittedTexts.constEnd())
         return *known;
@@ -153,7 +153,7 @@ Fitted fitted(const QString &text, const QFont &font, int width)
         do {
             size -= 0.5;
             smaller.setPointSizeF(size);
-        } while (size > smallestPointSize && !fits(smaller));
+        } while (size > smallest && !fits(smaller));
         if (fits(smaller))
             shown.font = smaller;
         else
@@ -161,6 +161,26 @@ Fitted fitted(const QString &text, const QFont &font, int width)
                 text, text.back().isDigit() ? Qt::ElideLeft : Qt::ElideRight, width);
     }
     fittedTexts.insert(key, shown);
+    return shown;
+}
+
+Fitted fitted(const QString &text, const QFont &font, int width)
+{
+    return fitted(text, font, width, std::max(smallestPointSize, font.pointSizeF() * 0.8));
+}
+
+// A box's entry, fitted so that it does not look like another of its entries.
+Fitted fittedEntry(const QComboBox *box, int width)
+{
+    const QString entry = box->currentText();
+    const Fitted shown = fitted(entry, box->font(), width);
+    if (shown.text == entry)
+        return shown;
+    for (int index = 0; index < box->count(); ++index) {
+        const QString other = box->itemText(index);
+        if (other != entry && fitted(other, box->font(), width).text == shown.text)
+            return fitted(entry, box->font(), width, smallestPointSize);
+    }
     return shown;
 }
 
@@ -197,7 +217,7 @@ void paintBox(QComboBox *box)
     // The style writes the entry one pixel in from each side of its field.
     const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                      QStyle::SC_ComboBoxEditField, box);
-    const Fitted shown = fitted(box->currentText(), box->font(), field.width() - 2);
+    const Fitted shown = fittedEntry(box, field.width() - 2);
     tellWhole(box, box->currentText(), shown);
     option.currentText = shown.text;
     option.currentIcon = box->itemIcon(box->currentIndex());
