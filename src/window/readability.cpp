@@ -173,7 +173,7 @@ Fitted fitted(const QString &text, const QFont &font, int width)
 Fitted fittedEntry(const QComboBox *box, int width)
 {
     const QString entry = box->currentText();
-    const Fitted shown = fitted(entry, box->font(), width);
+    Fitted shown = fitted(entry, box->font(), width);
     if (shown.text == entry)
         return shown;
     for (int index = 0; index < box->count(); ++index) {
