@@ -133,16 +133,24 @@ constexpr qreal smallestPointSize = 7;
 // TCR keeping its number, anything else the start of its name; as small as the
 // hint where shortening would make it look like another text ("Се…" is both
 // Серебро and Серый). Laying out a text costs more than painting it, and the
-// window shows the same few dozen texts again and again, so each is fitted
-// once per font, width and smallest size.
-Fitted fitted(const QString &text, const QFont &font, int width, qreal smallest)
+// window shows the same few dozen texts again and again in one font, so each
+// is fitted once per width, and whether it may be as small as the hint.
+Fitted fitted(const QString &text, const QFont &font, int width, bool asSmallAsTheHint)
 {
-    static QHash<QString, Fitted> fittedTexts;
-    const QString key = font.key() + QLatin1Char('/') + QString::number(width) + QLatin1Char('/')
-        + QString::number(smallest) + QLatin1Char('/') + text;
+    static QFont fontOfFitted;
+    static QHash<QPair<int, QString>, Fitted> fittedTexts;
+    if (font != fontOfFitted) {
+        fontOfFitted = font;
+        fittedTexts.clear();
+    }
+    const QPair<int, QString> key(2 * width + (asSmallAsTheHint ? 1 : 0), text);
     const auto known = fittedTexts.constFind(key);
     if (known != fittedTexts.constEnd())
         return *known;
+    // A little smaller keeps the window's look; much smaller would read worse
+    // than a shortened name, unless that looked like another.
+    const qreal smallest = asSmallAsTheHint ? smallestPointSize
+                                            : std::max(smallestPointSize, font.pointSizeF() * 0.8);
     Fitted shown{text, font};
     const auto fits = [&text, width](const QFont &candidate) {
         return QFontMetrics(candidate).horizontalAdvance(text) <= width;
@@ -166,7 +174,7 @@ Fitted fitted(const QString &text, const QFont &font, int width, qreal smallest)
 
 Fitted fitted(const QString &text, const QFont &font, int width)
 {
-    return fitted(text, font, width, std::max(smallestPointSize, font.pointSizeF() * 0.8));
+    return fitted(text, font, width, false);
 }
 
 // A box's entry, fitted so that it does not look like another of its entries.
@@ -179,7 +187,7 @@ Fitted fittedEntry(const QComboBox *box, int width)
     for (int index = 0; index < box->count(); ++index) {
         const QString other = box->itemText(index);
         if (other != entry && fitted(other, box->font(), width).text == shown.text)
-            return fitted(entry, box->font(), width, smallestPointSize);
+            return fitted(entry, box->font(), width, true);
     }
     return shown;
 }

@@ -159,8 +159,11 @@ void Resistor::colourItems(QComboBox *bandBox)
 {
     for (int index = 0; index < band::colourCount; ++index) {
         if (const auto swatch = band::swatch(band::colourAt(index).value())) {
-            bandBox->setItemData(index, QColor(*swatch), Qt::BackgroundRole);
-            bandBox->setItemData(index, readableTextOn(QColor(*swatch)), Qt::ForegroundRole);
+            // Both roles in one change, which is what a change of an item costs.
+            const QColor background(*swatch);
+            bandBox->model()->setItemData(bandBox->model()->index(index, 0),
+                                          {{Qt::BackgroundRole, background},
+                                           {Qt::ForegroundRole, readableTextOn(background)}});
         }
     }
 }
