@@ -133,16 +133,13 @@ constexpr qreal smallestPointSize = 7;
 // TCR keeping its number, anything else the start of its name; as small as the
 // hint where shortening would make it look like another text ("Се…" is both
 // Серебро and Серый). Laying out a text costs more than painting it, and the
-// window shows the same few dozen texts again and again in one font, so each
-// is fitted once per width, and whether it may be as small as the hint.
+// window shows the same few dozen texts again and again, so each is fitted
+// once per font and width, and whether it may be as small as the hint.
 Fitted fitted(const QString &text, const QFont &font, int width, bool asSmallAsTheHint)
 {
-    static QFont fontOfFitted;
-    static QHash<QPair<int, QString>, Fitted> fittedTexts;
-    if (font != fontOfFitted) {
-        fontOfFitted = font;
-        fittedTexts.clear();
-    }
+    // Boxes and labels may have fonts of their own, which a style gives them.
+    static QHash<QFont, QHash<QPair<int, QString>, Fitted>> fittedTextsByFont;
+    QHash<QPair<int, QString>, Fitted> &fittedTexts = fittedTextsByFont[font];
     const QPair<int, QString> key(2 * width + (asSmallAsTheHint ? 1 : 0), text);
     const auto known = fittedTexts.constFind(key);
     if (known != fittedTexts.constEnd())

@@ -157,14 +157,24 @@ void Resistor::nameWhatHasNoText()
 // Each colour's item in its swatch, with a text readable on it.
 void Resistor::colourItems(QComboBox *bandBox)
 {
-    for (int index = 0; index < band::colourCount; ++index) {
-        if (const auto swatch = band::swatch(band::colourAt(index).value())) {
-            // Both roles in one change, which is what a change of an item costs.
+    // The same for the six boxes, so made once.
+    static const QList<QMap<int, QVariant>> itemColours = [] {
+        QList<QMap<int, QVariant>> colours;
+        for (int index = 0; index < band::colourCount; ++index) {
+            const auto swatch = band::swatch(band::colourAt(index).value());
+            if (!swatch) {
+                colours << QMap<int, QVariant>();
+                continue;
+            }
             const QColor background(*swatch);
-            bandBox->model()->setItemData(bandBox->model()->index(index, 0),
-                                          {{Qt::BackgroundRole, background},
-                                           {Qt::ForegroundRole, readableTextOn(background)}});
+            colours << QMap<int, QVariant>{{Qt::BackgroundRole, background},
+                                           {Qt::ForegroundRole, readableTextOn(background)}};
         }
+        return colours;
+    }();
+    for (int index = 0; index < band::colourCount; ++index) {
+        if (!itemColours.at(index).isEmpty())
+            bandBox->model()->setItemData(bandBox->model()->index(index, 0), itemColours.at(index));
     }
 }
 
