@@ -3,7 +3,6 @@
 
 #include "readability.h"
 
-#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -13,14 +12,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -364,11 +364,11 @@ void fitToEntries(QAbstractItemView *list)
 // entry the keyboard is on: a swatch may hide the highlight, and some styles
 // let the swatch cover it. A black ring inside a white one stands out on any
 // colour.
-class EntryRing : public QAbstractItemDelegate
+class EntryRing : public QStyledItemDelegate
 {
 public:
     EntryRing(QAbstractItemDelegate *drawn, QObject *parent)
-        : QAbstractItemDelegate(parent)
+        : QStyledItemDelegate(parent)
         , drawn(drawn)
     {
     }
@@ -376,7 +376,10 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
-        drawn->paint(painter, option, index);
+        if (drawn)
+            drawn->paint(painter, option, index);
+        else
+            QStyledItemDelegate::paint(painter, option, index);
         if (!option.state.testFlag(QStyle::State_Selected))
             return;
         painter->save();
@@ -390,11 +393,13 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return drawn->sizeHint(option, index);
+        return drawn ? drawn->sizeHint(option, index)
+                     : QStyledItemDelegate::sizeHint(option, index);
     }
 
 private:
-    QAbstractItemDelegate *drawn; // the box's, which it keeps
+    // The box's own, which it keeps and may one day replace.
+    QPointer<QAbstractItemDelegate> drawn;
 };
 
 void ringTheKeyboardEntry(QAbstractItemView *list)
