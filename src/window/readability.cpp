@@ -103,7 +103,7 @@ std::vector<QColor> faceBehindText(const QPalette &palette, QPalette::ColorGroup
     // has: a style's frame or separator at the edge of the field is not behind it.
     const int top = text.center().y() - textRows / 2;
     std::vector<QColor> colours;
-    for (int y = top; y < top + textRows; ++y) {
+    for (int y = std::max(top, text.top()); y < std::min(top + textRows, text.bottom() + 1); ++y) {
         QHash<QRgb, int> counts;
         for (int x = text.left(); x <= text.right(); ++x)
             ++counts[image.pixel(x, y)];
@@ -114,6 +114,9 @@ std::vector<QColor> faceBehindText(const QPalette &palette, QPalette::ColorGroup
                                               })
                                  ->first);
     }
+    // A box too small for any text: what lies behind it is its face's colour.
+    if (colours.empty())
+        colours.push_back(palette.color(group, QPalette::Button));
     return colours;
 }
 
@@ -152,19 +155,23 @@ Fitted fitted(const QString &text, const QFont &font, int width, bool asSmallAsT
     const auto fits = [&text, width](const QFont &candidate) {
         return QFontMetrics(candidate).horizontalAdvance(text) <= width;
     };
-    if (!text.isEmpty() && !fits(font)) {
-        QFont smaller = font;
-        qreal size = font.pointSizeF();
-        do {
-            size -= 0.5;
-            smaller.setPointSizeF(size);
-        } while (size > smallest && !fits(smaller));
-        if (fits(smaller))
-            shown.font = smaller;
-        else
-            shown.text = QFontMetrics(font).elidedText(
-                text, text.back().isDigit() ? Qt::ElideLeft : Qt::ElideRight, width);
+    if (text.isEmpty() || fits(font)) {
+        fittedTexts.insert(key, shown);
+        return shown;
     }
+    // A font sized in pixels has no point size to take from.
+    QFont smaller = font;
+    for (qreal size = font.pointSizeF() - 0.5; size >= smallest && font.pointSizeF() > 0;
+         size -= 0.5) {
+        smaller.setPointSizeF(size);
+        if (fits(smaller)) {
+            shown.font = smaller;
+            break;
+        }
+    }
+    if (shown.font == font)
+        shown.text = QFontMetrics(font).elidedText(
+            text, text.back().isDigit() ? Qt::ElideLeft : Qt::ElideRight, width);
     fittedTexts.insert(key, shown);
     return shown;
 }
@@ -302,11 +309,14 @@ bool paintGroupTitle(QGroupBox *group)
     option.lineWidth = 1;
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     option.textAlignment = group->alignment();
-    option.textColor = QColor::fromRgba(static_cast<QRgb>(
-        group->style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &option, group)));
-    const QRect styled = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                        QStyle::SC_GroupBoxLabel, group);
-    if (option.text.isEmpty() || !coversAControl(group, styled))
+    // As QGroupBox does: no colour from the style is the palette's.
+    const auto styled = static_cast<QRgb>(
+        group->style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &option, group));
+    option.textColor
+        = styled != 0 ? QColor::fromRgba(styled) : group->palette().color(QPalette::WindowText);
+    const QRect styledTitle = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, group);
+    if (option.text.isEmpty() || !coversAControl(group, styledTitle))
         return false;
 
     QStylePainter painter(group);
@@ -397,6 +407,8 @@ public:
                      : QStyledItemDelegate::sizeHint(option, index);
     }
 
+    QAbstractItemDelegate *drawnDelegate() const { return drawn; }
+
 private:
     // The box's own, which it keeps and may one day replace.
     QPointer<QAbstractItemDelegate> drawn;
@@ -406,6 +418,19 @@ void ringTheKeyboardEntry(QAbstractItemView *list)
 {
     if (dynamic_cast<EntryRing *>(list->itemDelegate()) == nullptr)
         list->setItemDelegate(new EntryRing(list->itemDelegate(), list));
+}
+
+// A box puts its own delegate in for a new style, which it only does for one
+// of its own; the ring goes back on when the list is next shown.
+void unringForANewStyle(QComboBox *box)
+{
+    auto *list = box->findChild<QAbstractItemView *>();
+    if (list == nullptr)
+        return;
+    if (auto *ring = dynamic_cast<EntryRing *>(list->itemDelegate())) {
+        list->setItemDelegate(ring->drawnDelegate());
+        ring->deleteLater();
+    }
 }
 
 // A box's list is prepared when its popup is first polished, which is as it is
@@ -455,6 +480,9 @@ bool ReadableText::eventFilter(QObject *watched, QEvent *event)
                 = static_cast<QChildEvent *>(event)->child()->findChild<QAbstractItemView *>())
                 prepareList(list, this);
             break;
+        case QEvent::StyleChange:
+            unringForANewStyle(box);
+            break;
         default:
             break;
         }
@@ -472,6 +500,11 @@ bool ReadableText::eventFilter(QObject *watched, QEvent *event)
             makeHighlightReadable(list);
         else if (event->type() == QEvent::FontChange)
             fitToEntries(list);
+        else if (event->type() == QEvent::Show) {
+            // Also after a new style, which sends no new polish to the box.
+            ringTheKeyboardEntry(list);
+            fitToEntries(list);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

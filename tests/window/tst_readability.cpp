@@ -550,6 +550,19 @@ void TestReadability::focusStandsOutOnEveryColour()
             strongest = std::max(strongest, contrast(focused.pixel(x, y), unfocused.pixel(x, y)));
     }
     QVERIFY2(strongest >= focusContrast, qPrintable(QStringLiteral("%1:1").arg(strongest)));
+    // As a ring, not as a fill that hides the band's colour.
+    const QRect field = textAreaOf(box);
+    const auto faceOf = [&field](const QImage &image) {
+        std::map<QRgb, int> counts;
+        for (int x = field.left(); x <= field.right(); ++x)
+            ++counts[image.pixel(x, field.center().y())];
+        return std::max_element(
+                   counts.begin(), counts.end(),
+                   [](const auto &one, const auto &other) { return one.second < other.second; })
+            ->first;
+    };
+    QCOMPARE(QColor(faceOf(focused)).name(), QColor(faceOf(unfocused)).name());
+    QVERIFY(textContrastIn(focused, field) >= textContrast);
 }
 
 void TestReadability::noTextIsSilentlyCut_data()
