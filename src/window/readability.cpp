@@ -386,7 +386,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
-        if (drawn)
+        if (!drawn.isNull())
             drawn->paint(painter, option, index);
         else
             QStyledItemDelegate::paint(painter, option, index);
@@ -403,8 +403,8 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return drawn ? drawn->sizeHint(option, index)
-                     : QStyledItemDelegate::sizeHint(option, index);
+        return !drawn.isNull() ? drawn->sizeHint(option, index)
+                               : QStyledItemDelegate::sizeHint(option, index);
     }
 
     QAbstractItemDelegate *drawnDelegate() const { return drawn; }
