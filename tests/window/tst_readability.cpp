@@ -238,6 +238,17 @@ QString cutOf(const QString &text, const TextRecorder::Text &shown, double width
                         : QStringLiteral("\"%1\" shows as \"%2\"").arg(text, shown.text);
 }
 
+// Band box 1 of the window with four bands, shown and active, where lists
+// open; nothing if the window does not become active.
+QComboBox *firstBandOfActiveWindow(WindowFixture &form)
+{
+    form.bandCount()->setCurrentIndex(fourBands);
+    form.window.show();
+    if (!QTest::qWaitForWindowActive(&form.window))
+        return nullptr;
+    return form.bandBox(1);
+}
+
 } // namespace
 
 class TestReadability : public QObject
@@ -379,10 +390,8 @@ void TestReadability::listOpenedAnyWayStandsOutWhole()
 
     const Desktop desktop(false, 11);
     WindowFixture form;
-    form.bandCount()->setCurrentIndex(fourBands);
-    QComboBox *box = form.bandBox(1);
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QComboBox *box = firstBandOfActiveWindow(form);
+    QVERIFY(box != nullptr);
     if (opening == QLatin1String("mouse")) {
         QTest::mouseClick(box, Qt::LeftButton);
     } else if (opening == QLatin1String("keyboard")) {
@@ -431,10 +440,8 @@ void TestReadability::keyboardEntryStandsOutInTheList()
 
     const Desktop desktop(dark, 9);
     WindowFixture form;
-    form.bandCount()->setCurrentIndex(fourBands);
-    QComboBox *box = form.bandBox(1);
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QComboBox *box = firstBandOfActiveWindow(form);
+    QVERIFY(box != nullptr);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView *list = box->view();
