@@ -138,7 +138,7 @@ constexpr qreal smallestPointSize = 7;
 // Серебро and Серый). Laying out a text costs more than painting it, and the
 // window shows the same few dozen texts again and again, so each is fitted
 // once per font and width, and whether it may be as small as the hint.
-Fitted fitted(const QString &text, const QFont &font, int width, bool asSmallAsTheHint)
+Fitted fitted(const QString &text, const QFont &font, int width, bool asSmallAsTheHint = false)
 {
     // Boxes and labels may have fonts of their own, which a style gives them.
     static QHash<QFont, QHash<QPair<int, QString>, Fitted>> fittedTextsByFont;
@@ -174,11 +174,6 @@ Fitted fitted(const QString &text, const QFont &font, int width, bool asSmallAsT
             text, text.back().isDigit() ? Qt::ElideLeft : Qt::ElideRight, width);
     fittedTexts.insert(key, shown);
     return shown;
-}
-
-Fitted fitted(const QString &text, const QFont &font, int width)
-{
-    return fitted(text, font, width, false);
 }
 
 // A box's entry, fitted so that it does not look like another of its entries.
