@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -120,73 +121,108 @@ std::vector<QColor> faceBehindText(const QPalette &palette, QPalette::ColorGroup
     return colours;
 }
 
-// What a text shows in its place: the whole text, in the widget's font or a
-// smaller one, or shortened.
-struct Fitted
-{
-    QString text;
-    QFont font;
-};
-
 // The hint pane's size, the smallest in the window.
 constexpr qreal smallestPointSize = 7;
 
-// A text that does not fit is shown whole in a slightly smaller font, which
-// keeps the window's look, or else shortened in its own font, a tolerance or
-// TCR keeping its number, anything else the start of its name; as small as the
-// hint where shortening would make it look like another text ("Се…" is both
-// Серебро and Серый). Laying out a text costs more than painting it, and the
-// window shows the same few dozen texts again and again, so each is fitted
-// once per font and width, and whether it may be as small as the hint.
-Fitted fitted(const QString &text, const QFont &font, int width, bool asSmallAsTheHint = false)
+// How a text is fitted into a room: each text is laid out once per font and room.
+struct Fitting
 {
-    // Boxes and labels may have fonts of their own, which a style gives them.
-    static QHash<QFont, QHash<QPair<int, QString>, Fitted>> fittedTextsByFont;
-    QHash<QPair<int, QString>, Fitted> &fittedTexts = fittedTextsByFont[font];
-    const QPair<int, QString> key(2 * width + (asSmallAsTheHint ? 1 : 0), text);
-    const auto known = fittedTexts.constFind(key);
-    if (known != fittedTexts.constEnd())
-        return *known;
+    QString text;
+    QSizeF room;
+    Shrink shrink;
+
+    bool operator==(const Fitting &other) const
+    {
+        return text == other.text && room == other.room && shrink == other.shrink;
+    }
+};
+
+size_t qHash(const Fitting &fitting, size_t seed = 0)
+{
+    return ::qHash(fitting.text, seed) ^ ::qHash(fitting.room.width(), seed)
+        ^ ::qHash(fitting.room.height(), seed) ^ ::qHash(static_cast<int>(fitting.shrink), seed);
+}
+
+// The sizes to try, from the font's own down to the smallest allowed; a font
+// sized in pixels has no point size to take from.
+std::vector<QFont> candidateFonts(const QFont &font, Shrink shrink)
+{
+    std::vector<QFont> fonts{font};
+    if (font.pointSizeF() <= 0)
+        return fonts;
     // A little smaller keeps the window's look; much smaller would read worse
     // than a shortened name, unless that looked like another.
-    const qreal smallest = asSmallAsTheHint ? smallestPointSize
-                                            : std::max(smallestPointSize, font.pointSizeF() * 0.8);
-    Fitted shown{text, font};
-    const auto fits = [&text, width](const QFont &candidate) {
-        return QFontMetrics(candidate).horizontalAdvance(text) <= width;
+    const qreal smallest = shrink == Shrink::asFarAsTheHint
+        ? smallestPointSize
+        : std::max(smallestPointSize, font.pointSizeF() * 0.8);
+    for (qreal size = font.pointSizeF() - 0.5; size >= smallest; size -= 0.5) {
+        fonts.push_back(font);
+        fonts.back().setPointSizeF(size);
+    }
+    return fonts;
+}
+
+Fitted fitNow(const Fitting &fitting, const QFont &font)
+{
+    const QString &text = fitting.text;
+    const auto fitsHeight = [&fitting](const QFont &candidate) {
+        return QFontMetricsF(candidate).height() <= fitting.room.height();
     };
-    if (text.isEmpty() || fits(font)) {
-        fittedTexts.insert(key, shown);
-        return shown;
+    const auto fits = [&](const QFont &candidate) {
+        return QFontMetricsF(candidate).horizontalAdvance(text) <= fitting.room.width()
+            && fitsHeight(candidate);
+    };
+    const std::vector<QFont> fonts = candidateFonts(font, fitting.shrink);
+    if (text.isEmpty())
+        return {text, font};
+    for (const QFont &candidate : fonts) {
+        if (fits(candidate))
+            return {text, candidate};
     }
-    // A font sized in pixels has no point size to take from.
-    QFont smaller = font;
-    for (qreal size = font.pointSizeF() - 0.5; size >= smallest && font.pointSizeF() > 0;
-         size -= 0.5) {
-        smaller.setPointSizeF(size);
-        if (fits(smaller)) {
-            shown.font = smaller;
-            break;
-        }
-    }
-    if (shown.font == font)
-        shown.text = QFontMetrics(font).elidedText(
-            text, text.back().isDigit() ? Qt::ElideLeft : Qt::ElideRight, width);
-    fittedTexts.insert(key, shown);
-    return shown;
+    // Shortened in the largest font whose line is not taller than the room.
+    const auto tallEnough = std::find_if(fonts.begin(), fonts.end(), fitsHeight);
+    const QFont shortened = tallEnough != fonts.end() ? *tallEnough : fonts.back();
+    return {QFontMetricsF(shortened).elidedText(
+                text, text.back().isDigit() ? Qt::ElideLeft : Qt::ElideRight, fitting.room.width()),
+            shortened};
+}
+
+} // namespace
+
+Fitted fitted(const QString &text, const QFont &font, const QSizeF &room, Shrink shrink)
+{
+    // Laying out a text costs more than painting it, and the window shows the
+    // same few dozen texts again and again; boxes and labels may have fonts of
+    // their own, which a style gives them.
+    static QHash<QFont, QHash<Fitting, Fitted>> fittedTextsByFont;
+    QHash<Fitting, Fitted> &fittedTexts = fittedTextsByFont[font];
+    const Fitting fitting{text, room, shrink};
+    const auto known = fittedTexts.constFind(fitting);
+    if (known != fittedTexts.constEnd())
+        return *known;
+    return *fittedTexts.insert(fitting, fitNow(fitting, font));
+}
+
+namespace {
+
+// A room as wide as a box's or label's text may be, and as tall as need be:
+// a style centres the line on its place and lets it reach past it.
+QSizeF roomOfWidth(qreal width)
+{
+    return {width, std::numeric_limits<qreal>::infinity()};
 }
 
 // A box's entry, fitted so that it does not look like another of its entries.
 Fitted fittedEntry(const QComboBox *box, int width)
 {
     const QString entry = box->currentText();
-    Fitted shown = fitted(entry, box->font(), width);
+    Fitted shown = fitted(entry, box->font(), roomOfWidth(width));
     if (shown.text == entry)
         return shown;
     for (int index = 0; index < box->count(); ++index) {
         const QString other = box->itemText(index);
-        if (other != entry && fitted(other, box->font(), width).text == shown.text)
-            return fitted(entry, box->font(), width, true);
+        if (other != entry && fitted(other, box->font(), roomOfWidth(width)).text == shown.text)
+            return fitted(entry, box->font(), roomOfWidth(width), Shrink::asFarAsTheHint);
     }
     return shown;
 }
@@ -242,7 +278,7 @@ bool paintLabel(QLabel *label)
     if (label->wordWrap())
         return false;
     const QRect place = label->contentsRect();
-    const Fitted shown = fitted(label->text(), label->font(), place.width());
+    const Fitted shown = fitted(label->text(), label->font(), roomOfWidth(place.width()));
     tellWhole(label, label->text(), shown);
     if (shown.text == label->text() && shown.font == label->font())
         return false;
@@ -276,18 +312,18 @@ bool coversAControl(const QGroupBox *group, const QRect &area)
 
 // The top edge of a group, above the control at its left edge and left of
 // the first control beside that.
-QRect roomForTitle(const QGroupBox *group)
+QRectF roomForTitle(const QGroupBox *group)
 {
-    const int lineHeight = QFontMetrics(group->font()).height();
-    const int margin = lineHeight / 2;
-    QRect room(margin, 0, group->width() - 2 * margin, lineHeight);
+    const qreal lineHeight = QFontMetricsF(group->font()).height();
+    const qreal margin = std::floor(lineHeight / 2);
+    QRectF room(margin, 0, group->width() - 2 * margin, lineHeight);
     const QList<const QWidget *> controls = controlsOf(group);
     for (const QWidget *control : controls) {
         if (control->geometry().left() <= margin + 1)
-            room.setBottom(std::min(room.bottom(), control->geometry().top() - 1));
+            room.setBottom(std::min(room.bottom(), qreal(control->geometry().top())));
     }
     for (const QWidget *control : controls) {
-        if (control->geometry().intersects(room))
+        if (QRectF(control->geometry()).intersects(room))
             room.setRight(std::min(room.right(), control->geometry().left() - margin));
     }
     return room;
@@ -317,19 +353,18 @@ bool paintGroupTitle(QGroupBox *group)
     QStylePainter painter(group);
     option.subControls = QStyle::SC_GroupBoxFrame;
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
-    const QRect room = roomForTitle(group);
-    Fitted shown = fitted(option.text, group->font(), room.width());
+    const QRectF room = roomForTitle(group);
+    const Fitted shown = fitted(option.text, group->font(), room.size());
     tellWhole(group, option.text, shown);
-    // Nor may it reach down to the control below it.
-    while (QFontMetrics(shown.font).height() > room.height()
-           && shown.font.pointSizeF() > smallestPointSize)
-        shown.font.setPointSizeF(shown.font.pointSizeF() - 0.5);
-    painter.setFont(shown.font);
-    const QRect text = painter.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter, shown.text);
+    const QFontMetricsF metrics(shown.font);
+    // The line is centred in the room, but never reaches out of its top.
+    const qreal top = room.top() + std::max(0.0, std::floor((room.height() - metrics.height()) / 2));
+    const QRectF text(room.left(), top, metrics.horizontalAdvance(shown.text), metrics.height());
     // The frame's top line may run where the title goes.
     painter.fillRect(text.adjusted(-2, 0, 2, 0), group->palette().brush(QPalette::Window));
+    painter.setFont(shown.font);
     painter.setPen(option.textColor);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, shown.text);
+    painter.drawText(QPointF(text.left(), text.top() + metrics.ascent()), shown.text);
     return true;
 }
 
@@ -416,7 +451,8 @@ void ringTheKeyboardEntry(QAbstractItemView *list)
 }
 
 // A box puts its own delegate in for a new style, which it only does for one
-// of its own; the ring goes back on when the list is next shown.
+// of its own; the ring goes back on once it has, and the list, which may be
+// open, is fitted to the new style's entries.
 void unringForANewStyle(QComboBox *box)
 {
     auto *list = box->findChild<QAbstractItemView *>();
@@ -426,18 +462,75 @@ void unringForANewStyle(QComboBox *box)
         list->setItemDelegate(ring->drawnDelegate());
         ring->deleteLater();
     }
+    QMetaObject::invokeMethod(
+        list,
+        [list] {
+            ringTheKeyboardEntry(list);
+            fitToEntries(list);
+        },
+        Qt::QueuedConnection);
+}
+
+// A box that shows a swatch wears it again in a new style or desktop
+// palette, which its text colours were chosen for; its palette is the
+// swatch's own, whose face is the swatch.
+void wearSwatchAgain(QComboBox *box)
+{
+    if (box->testAttribute(Qt::WA_SetPalette))
+        box->setPalette(swatchPalette(box->palette().color(QPalette::Active, QPalette::Button),
+                                      box->size()));
+}
+
+// A box lends its palette to its popup; the popup's frame, empty area and
+// scroll bar keep the colours of the window around the box, and only the
+// entries wear their swatches.
+void keepDesktopColours(QWidget *popup)
+{
+    const auto *box = qobject_cast<const QComboBox *>(popup->parentWidget());
+    if (box == nullptr || box->parentWidget() == nullptr)
+        return;
+    // Every role set, so that the popup inherits none from the box.
+    const QPalette around = box->parentWidget()->palette();
+    QPalette desktop;
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            desktop.setBrush(group, colourRole, around.brush(group, colourRole));
+        }
+    }
+    if (popup->palette() != desktop || !popup->testAttribute(Qt::WA_SetPalette))
+        popup->setPalette(desktop);
 }
 
 // A box's list is prepared when its popup is first polished, which is as it is
 // first shown, however it is opened: a press, a key, showPopup(), a screen
 // reader's action. Its chosen entry, which lies on the desktop's highlight,
 // gets a text colour readable there, and the entry the keyboard is on a ring.
-void prepareList(QAbstractItemView *list, QObject *watcher)
+void prepareList(QWidget *popup, QAbstractItemView *list, QObject *watcher)
 {
+    popup->installEventFilter(watcher);
+    keepDesktopColours(popup);
     list->installEventFilter(watcher);
     makeHighlightReadable(list);
     ringTheKeyboardEntry(list);
     fitToEntries(list);
+}
+
+// Made for the style and desktop palette of the moment.
+QPalette boxPalette(const QColor &swatch, const QSize &boxSize)
+{
+    QPalette palette(swatch);
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        // A style may shade the face by where the box stands in the window, as
+        // Oxygen does, which a face drawn on its own does not show: the swatch
+        // itself counts as well.
+        std::vector<QColor> behind = faceBehindText(palette, group, boxSize);
+        behind.push_back(swatch);
+        palette.setColor(group, QPalette::ButtonText, readableTextOn(behind));
+    }
+    return palette;
 }
 
 } // namespace
@@ -471,12 +564,17 @@ bool ReadableText::eventFilter(QObject *watched, QEvent *event)
             paintBox(box);
             return true;
         case QEvent::ChildPolished:
-            if (auto *list
-                = static_cast<QChildEvent *>(event)->child()->findChild<QAbstractItemView *>())
-                prepareList(list, this);
+            if (auto *popup = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child())) {
+                if (auto *list = popup->findChild<QAbstractItemView *>())
+                    prepareList(popup, list, this);
+            }
             break;
         case QEvent::StyleChange:
             unringForANewStyle(box);
+            wearSwatchAgain(box);
+            break;
+        case QEvent::ApplicationPaletteChange:
+            wearSwatchAgain(box);
             break;
         default:
             break;
@@ -500,23 +598,35 @@ bool ReadableText::eventFilter(QObject *watched, QEvent *event)
             ringTheKeyboardEntry(list);
             fitToEntries(list);
         }
+    } else if (event->type() == QEvent::PaletteChange) {
+        // The popup of a box's list.
+        keepDesktopColours(static_cast<QWidget *>(watched));
     }
     return QObject::eventFilter(watched, event);
 }
 
-QPalette boxPalette(const QColor &swatch, const QSize &boxSize)
+const QPalette &swatchPalette(const QColor &swatch, const QSize &boxSize)
 {
-    QPalette palette(swatch);
-    for (const QPalette::ColorGroup group :
-         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        // A style may shade the face by where the box stands in the window, as
-        // Oxygen does, which a face drawn on its own does not show: the swatch
-        // itself counts as well.
-        std::vector<QColor> behind = faceBehindText(palette, group, boxSize);
-        behind.push_back(swatch);
-        palette.setColor(group, QPalette::ButtonText, readableTextOn(behind));
+    // A palette made from one colour derives every role of every colour group
+    // from it, and finding its text colours draws the face three times, which
+    // costs more than all the rest of a pick; so each is made once, under the
+    // style and the desktop's palette that it was made for.
+    static struct
+    {
+        QPointer<QStyle> style;
+        qint64 desktopPalette = 0;
+        QHash<QRgb, QPalette> palettes;
+    } made;
+    if (made.style != QApplication::style()
+        || made.desktopPalette != QApplication::palette().cacheKey()) {
+        made.style = QApplication::style();
+        made.desktopPalette = QApplication::palette().cacheKey();
+        made.palettes.clear();
     }
-    return palette;
+    const auto known = made.palettes.constFind(swatch.rgb());
+    if (known != made.palettes.constEnd())
+        return *known;
+    return *made.palettes.insert(swatch.rgb(), boxPalette(swatch, boxSize));
 }
 
 QColor readableTextOn(const QColor &background)

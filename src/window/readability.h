@@ -6,8 +6,11 @@
 // focus ring that stands out from every box.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QPalette>
+#include <QSizeF>
+#include <QString>
 
 class QComboBox;
 class QGroupBox;
@@ -37,8 +40,30 @@ protected:
 
 // The palette of a box that shows a band's swatch: the palette that Qt derives
 // from the swatch, with a button text colour in every colour group that is
-// readable on the face as the application's style draws it.
-QPalette boxPalette(const QColor &swatch, const QSize &boxSize);
+// readable on the face as the application's style draws it. Made once for
+// each swatch while the style and the desktop's palette stay as they are.
+const QPalette &swatchPalette(const QColor &swatch, const QSize &boxSize);
+
+// What a text shows in its place: the whole text, in the widget's font or a
+// smaller one, or shortened.
+struct Fitted
+{
+    QString text;
+    QFont font;
+};
+
+// How far a text may shrink before it is shortened: slightly, which keeps the
+// window's look, or as far as the hint's size, for a text that shortening
+// would make look like another ("Се…" is both Серебро and Серый).
+enum class Shrink { slightly, asFarAsTheHint };
+
+// A text that does not fit the room, in width or height, shown whole in a
+// smaller font, or else shortened in the largest font whose line fits the
+// room's height, a tolerance or TCR keeping its number, anything else the
+// start of its name. Measured with the fractional metrics that text is laid
+// out with.
+Fitted fitted(const QString &text, const QFont &font, const QSizeF &room,
+              Shrink shrink = Shrink::slightly);
 
 // Black or white, whichever has the higher contrast with the background.
 QColor readableTextOn(const QColor &background);

@@ -8,6 +8,7 @@
 #include "conversion.h"
 #include "livedescriptions.h"
 #include "readability.h"
+#include "wholeformsize.h"
 
 #include <QColor>
 #include <QMessageBox>
@@ -30,22 +31,6 @@ namespace {
 constexpr int fourBands = 1;
 constexpr int fiveBands = 2;
 constexpr int sixBands = 3;
-
-// A palette made from one colour derives every role of every colour group from
-// it, and finding its text colours draws the face three times, which costs
-// more than all the rest of a pick; so each swatch's palette is made once, at
-// the first pick of its colour, and shared from then on.
-const QPalette *swatchPalette(band::Colour colour, const QSize &boxSize)
-{
-    static std::array<std::optional<QPalette>, band::colourCount> palettes;
-    const std::optional<QLatin1String> swatch = band::swatch(colour);
-    if (!swatch)
-        return nullptr;
-    std::optional<QPalette> &palette = palettes[band::indexOf(colour)];
-    if (!palette)
-        palette = boxPalette(QColor(*swatch), boxSize);
-    return &*palette;
-}
 
 // Band boxes 1 to 6.
 std::array<QComboBox *, 6> bandBoxesOf(const Ui::Resistor &form)
@@ -79,6 +64,7 @@ Resistor::Resistor(QWidget *parent)
 {
     initResources();
     ui->setupUi(this);
+    new WholeFormSize(this); // owned by the window
 
     // Each band box paints itself before any other slot of its signal runs,
     // so the paint connections come first; none may exist while the form
@@ -190,8 +176,8 @@ void Resistor::paint(QComboBox *bandBox)
     const std::optional<band::Colour> colour = colourOf(bandBox);
     if (!colour)
         return;
-    if (const QPalette *palette = swatchPalette(*colour, bandBox->size()))
-        bandBox->setPalette(*palette);
+    if (const std::optional<QLatin1String> swatch = band::swatch(*colour))
+        bandBox->setPalette(swatchPalette(QColor(*swatch), bandBox->size()));
 }
 
 void Resistor::combi3()
