@@ -16,11 +16,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEngine>
+#include <QStatusBar>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTextEdit>
+#include <QToolBar>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -67,6 +71,33 @@ double textContrastIn(const QImage &image, const QRect &area)
             strongest = std::max(strongest, contrast(image.pixel(x, y), background));
     }
     return strongest;
+}
+
+// The ring on the keyboard's entry in an open list, a white line and a black
+// one inside it, takes this many pixels from each edge of the entry; the
+// entry's own text is measured inside it.
+constexpr int ringWidth = 4;
+
+QRect insideTheRing(const QRect &entry)
+{
+    return entry.adjusted(ringWidth, ringWidth, -ringWidth, -ringWidth);
+}
+
+// Whether an entry, as shown, wears that ring along its top and bottom edges.
+bool wearsTheRing(const QImage &entry)
+{
+    const auto lineIs = [&entry](int y, QRgb colour) {
+        for (int x = ringWidth; x < entry.width() - ringWidth; ++x) {
+            if ((entry.pixel(x, y) & 0xffffff) != (colour & 0xffffff))
+                return false;
+        }
+        return true;
+    };
+    const int bottom = entry.height() - 1;
+    return lineIs(0, qRgb(255, 255, 255)) && lineIs(1, qRgb(255, 255, 255))
+        && lineIs(2, qRgb(0, 0, 0)) && lineIs(3, qRgb(0, 0, 0))
+        && lineIs(bottom, qRgb(255, 255, 255)) && lineIs(bottom - 1, qRgb(255, 255, 255))
+        && lineIs(bottom - 2, qRgb(0, 0, 0)) && lineIs(bottom - 3, qRgb(0, 0, 0));
 }
 
 QImage grabbed(QWidget *widget)
@@ -238,6 +269,51 @@ QString cutOf(const QString &text, const TextRecorder::Text &shown, double width
                         : QStringLiteral("\"%1\" shows as \"%2\"").arg(text, shown.text);
 }
 
+// The entries of a box's open list whose text does not stand out from the
+// entry, measured inside the ring that the keyboard's entry wears, or that are
+// not painted whole; each with its contrast.
+QStringList faintEntriesOfOpenList(const QComboBox *box)
+{
+    QAbstractItemView *list = box->view();
+    QStringList faint;
+    for (int row = 0; row < box->count(); ++row) {
+        // A style may show fewer entries than the list has, and scroll to the rest.
+        const QModelIndex item = list->model()->index(row, 0);
+        list->scrollTo(item);
+        const double measured
+            = textContrastIn(grabbed(list->viewport()), insideTheRing(list->visualRect(item)));
+        const std::vector<TextRecorder::Text> painted = textsPaintedBy(list->viewport());
+        const bool whole = std::any_of(painted.begin(), painted.end(), [&](const auto &text) {
+            return text.text == box->itemText(row);
+        });
+        if (measured < textContrast || !whole)
+            faint << QStringLiteral("%1 %2:1%3")
+                         .arg(box->itemText(row))
+                         .arg(measured)
+                         .arg(whole ? QString() : QStringLiteral(", cut"));
+    }
+    return faint;
+}
+
+// Whether text, shortened to width in its box's font, would look like
+// another of the box's entries shortened so.
+bool shortenedAlike(const QComboBox *box, const QString &text, double width)
+{
+    if (box == nullptr)
+        return false;
+    const QFontMetricsF metrics(box->font());
+    const auto shortened = [&](const QString &entry) {
+        return metrics.elidedText(entry, entry.back().isDigit() ? Qt::ElideLeft : Qt::ElideRight,
+                                  width);
+    };
+    for (int index = 0; index < box->count(); ++index) {
+        const QString other = box->itemText(index);
+        if (!other.isEmpty() && other != text && shortened(other) == shortened(text))
+            return true;
+    }
+    return false;
+}
+
 // Band box 1 of the window with four bands, shown and active, where lists
 // open; nothing if the window does not become active.
 QComboBox *firstBandOfActiveWindow(WindowFixture &form)
@@ -248,6 +324,81 @@ QComboBox *firstBandOfActiveWindow(WindowFixture &form)
         return nullptr;
     return form.bandBox(1);
 }
+
+
+// Where a widget of the form is not whole: outside its parent, or outside the
+// part of the central widget that the bars leave free.
+QStringList whereTheFormIsCut(const Resistor &window)
+{
+    QStringList cuts;
+    const QWidget *form = window.centralWidget();
+    if (form->geometry().top() < window.findChild<QToolBar *>()->geometry().bottom() + 1
+        || form->geometry().bottom() >= window.statusBar()->geometry().top())
+        cuts << QStringLiteral("the bars cover the form at %1").arg(form->geometry().top());
+    for (const QWidget *widget : form->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(form))
+            continue;
+        const QRect inParent(QPoint(), widget->parentWidget()->size());
+        const QRect inForm(widget->mapTo(form, QPoint()), widget->size());
+        if (!inParent.contains(widget->geometry()) || !form->rect().contains(inForm))
+            cuts << QStringLiteral("%1 at %2,%3 %4x%5 in a form of %6x%7")
+                        .arg(widget->objectName())
+                        .arg(inForm.x())
+                        .arg(inForm.y())
+                        .arg(inForm.width())
+                        .arg(inForm.height())
+                        .arg(form->width())
+                        .arg(form->height());
+    }
+    return cuts;
+}
+
+// The band boxes whose colour's name does not stand out from them, with its contrast.
+QStringList faintBandBoxes(const WindowFixture &form)
+{
+    QStringList faint;
+    for (int band = 1; band <= 6; ++band) {
+        QComboBox *box = form.bandBox(band);
+        const double measured = textContrastIn(grabbed(box), textAreaOf(box));
+        if (measured < textContrast)
+            faint << QStringLiteral("band %1 %2 %3:1").arg(band).arg(box->currentText()).arg(measured);
+    }
+    return faint;
+}
+
+// The styles this Qt has that a run may switch to, other than the run's own.
+QStringList otherStyles()
+{
+    QStringList others;
+    for (const QString &style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        if (QStyleFactory::keys().contains(style, Qt::CaseInsensitive)
+            && QApplication::style()->objectName().compare(style, Qt::CaseInsensitive) != 0)
+            others << style;
+    }
+    return others;
+}
+
+// Switches the application's style for as long as it lives, then back.
+class StyleSwitch
+{
+public:
+    explicit StyleSwitch(const QString &style)
+        : own(QApplication::style()->objectName())
+    {
+        QApplication::setStyle(style);
+        QCoreApplication::processEvents();
+    }
+    ~StyleSwitch()
+    {
+        QApplication::setStyle(own);
+        QCoreApplication::processEvents();
+    }
+    StyleSwitch(const StyleSwitch &) = delete;
+    StyleSwitch &operator=(const StyleSwitch &) = delete;
+
+private:
+    QString own;
+};
 
 } // namespace
 
@@ -275,6 +426,14 @@ private slots:
     void groupTitlesLieClearOfTheirControls_data();
     void groupTitlesLieClearOfTheirControls();
     void listsShowEntriesWhole();
+    void openListKeepsTheDesktopColours_data();
+    void openListKeepsTheDesktopColours();
+    void formLiesWholeInTheWindow_data();
+    void formLiesWholeInTheWindow();
+    void bandBoxesStandOutAfterAStyleSwitch_data();
+    void bandBoxesStandOutAfterAStyleSwitch();
+    void openListStandsOutAfterAStyleSwitch_data();
+    void openListStandsOutAfterAStyleSwitch();
     void menusOpenFromTheKeyboard_data();
     void menusOpenFromTheKeyboard();
     void quitKeyCloses();
@@ -284,6 +443,10 @@ private slots:
 // where the plugin is missing, which would measure the wrong one.
 void TestReadability::initTestCase()
 {
+    // The run's fonts come from its fontconfig file, which names one family.
+    const QString family = qEnvironmentVariable("RESISTOR_FONT");
+    if (!family.isEmpty() && QFontInfo(QFont(QStringLiteral("Sans Serif"))).family() != family)
+        QSKIP(qPrintable(QStringLiteral("the font %1 is not installed").arg(family)));
     const QString asked = qEnvironmentVariable("RESISTOR_STYLE");
     if (!asked.isEmpty()
         && QApplication::style()->objectName().compare(asked, Qt::CaseInsensitive) != 0)
@@ -362,15 +525,7 @@ void TestReadability::everyListItemStandsOut()
     QTest::mouseClick(box, Qt::LeftButton);
     QAbstractItemView *list = box->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-    QStringList faint;
-    for (int row = 0; row < box->count(); ++row) {
-        // A style may show fewer entries than the list has, and scroll to the rest.
-        const QModelIndex item = list->model()->index(row, 0);
-        list->scrollTo(item);
-        const double measured = textContrastIn(grabbed(list->viewport()), list->visualRect(item));
-        if (measured < textContrast)
-            faint << QStringLiteral("%1 %2:1").arg(box->itemText(row)).arg(measured);
-    }
+    const QStringList faint = faintEntriesOfOpenList(box);
     box->hidePopup();
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
@@ -406,21 +561,7 @@ void TestReadability::listOpenedAnyWayStandsOutWhole()
     }
     QAbstractItemView *list = box->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-    QStringList faint;
-    for (int row = 0; row < box->count(); ++row) {
-        const QModelIndex item = list->model()->index(row, 0);
-        list->scrollTo(item);
-        const double measured = textContrastIn(grabbed(list->viewport()), list->visualRect(item));
-        const std::vector<TextRecorder::Text> painted = textsPaintedBy(list->viewport());
-        const bool whole = std::any_of(painted.begin(), painted.end(), [&](const auto &text) {
-            return text.text == box->itemText(row);
-        });
-        if (measured < textContrast || !whole)
-            faint << QStringLiteral("%1 %2:1%3")
-                         .arg(box->itemText(row))
-                         .arg(measured)
-                         .arg(whole ? QString() : QStringLiteral(", cut"));
-    }
+    const QStringList faint = faintEntriesOfOpenList(box);
     box->hidePopup();
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
@@ -449,7 +590,8 @@ void TestReadability::keyboardEntryStandsOutInTheList()
     const auto shownAt = [list](int row) {
         const QModelIndex item = list->model()->index(row, 0);
         list->scrollTo(item);
-        return grabbed(list->viewport()).copy(list->visualRect(item));
+        return grabbed(list->viewport())
+            .copy(list->visualRect(item).intersected(list->viewport()->rect()));
     };
     QStringList faint;
     for (int row = 0; row < box->count(); ++row) {
@@ -468,6 +610,11 @@ void TestReadability::keyboardEntryStandsOutInTheList()
         }
         if (strongest < focusContrast)
             faint << QStringLiteral("%1 %2:1").arg(box->itemText(row)).arg(strongest);
+        // It is the ring that tells them apart, and only the keyboard's entry wears it.
+        if (!wearsTheRing(reached))
+            faint << QStringLiteral("%1 without the ring").arg(box->itemText(row));
+        if (wearsTheRing(elsewhere))
+            faint << QStringLiteral("%1 ringed with the keyboard elsewhere").arg(box->itemText(row));
     }
     box->hidePopup();
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
@@ -489,8 +636,8 @@ void TestReadability::chosenEntryFollowsANewDesktopPalette()
     QTest::mouseClick(box, Qt::LeftButton);
     QAbstractItemView *list = box->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-    const double measured
-        = textContrastIn(grabbed(list->viewport()), list->visualRect(list->model()->index(0, 0)));
+    const double measured = textContrastIn(
+        grabbed(list->viewport()), insideTheRing(list->visualRect(list->model()->index(0, 0))));
     box->hidePopup();
     QVERIFY2(measured >= textContrast, qPrintable(QStringLiteral("%1:1").arg(measured)));
 }
@@ -640,8 +787,12 @@ void TestReadability::noTextIsSilentlyCut()
                         .arg(widget->font().pointSizeF())
                         .arg(shown.text)
                         .arg(shown.pointSize);
-        if (shown.pointSize < 7)
-            cuts << QStringLiteral("\"%1\" shows in %2 pt").arg(text).arg(shown.pointSize);
+        // Much smaller than its own font only where shortening would make it
+        // look like another entry, and never smaller than the hint.
+        const qreal own = widget->font().pointSizeF();
+        if (shown.pointSize < 7
+            || (shown.pointSize < 0.8 * own - 0.01 && !shortenedAlike(box, text, width)))
+            cuts << QStringLiteral("\"%1\" shows in %2 pt of %3").arg(text).arg(shown.pointSize).arg(own);
         const QString tip = shown.text == text ? QString() : text;
         if (widget->toolTip() != tip)
             cuts << QStringLiteral("\"%1\" shows as \"%2\" with the tooltip \"%3\"")
@@ -721,6 +872,172 @@ void TestReadability::listsShowEntriesWhole()
         entries.sort();
         QCOMPARE(painted.join(QLatin1Char('|')), entries.join(QLatin1Char('|')));
     }
+}
+
+void TestReadability::openListKeepsTheDesktopColours_data()
+{
+    QTest::addColumn<band::Colour>("colour");
+    for (const band::Colour colour : colours::all) {
+        if (colour != none)
+            QTest::newRow(band::nameOf(colour)) << colour;
+    }
+}
+
+// A box that shows a colour opens a list whose frame, empty area and scroll bar
+// are drawn as those of a box that shows none: only the entries differ.
+void TestReadability::openListKeepsTheDesktopColours()
+{
+    QFETCH(band::Colour, colour);
+
+    WindowFixture form;
+    QComboBox *box = firstBandOfActiveWindow(form);
+    QVERIFY(box != nullptr);
+    form.setColourOfBand(1, colour);
+    const auto openedList = [box] {
+        box->showPopup();
+        QWidget *popup = box->view()->window();
+        if (!QTest::qWaitForWindowExposed(popup))
+            return QImage();
+        QImage shown = grabbed(popup);
+        box->hidePopup();
+        return shown;
+    };
+    const QImage coloured = openedList();
+    box->setPalette(QPalette());
+    const QImage plain = openedList();
+    QVERIFY(!coloured.isNull() && coloured.size() == plain.size());
+    QAbstractItemView *list = box->view();
+    QRegion entries;
+    for (int row = 0; row < box->count(); ++row)
+        entries += list->visualRect(list->model()->index(row, 0))
+                       .translated(list->viewport()->mapTo(list->window(), QPoint()));
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (!entries.contains(QPoint(x, y)) && coloured.pixel(x, y) != plain.pixel(x, y)) {
+                if (differing++ == 0)
+                    first = {x, y};
+            }
+        }
+    }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels around the entries differ, "
+                                                       "the first at %2,%3")
+                                            .arg(differing)
+                                            .arg(first.x())
+                                            .arg(first.y())));
+}
+
+void TestReadability::formLiesWholeInTheWindow_data()
+{
+    QTest::addColumn<int>("pointSize");
+    for (const int pointSize : {9, 10, 11, 12})
+        QTest::addRow("%d pt", pointSize) << pointSize;
+}
+
+// The window is as wide as the form was drawn, and as tall as it was where
+// that leaves the form whole, else just as tall as the form needs.
+void TestReadability::formLiesWholeInTheWindow()
+{
+    QFETCH(int, pointSize);
+
+    const Desktop desktop(false, pointSize);
+    WindowFixture form;
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    const QStringList cuts = whereTheFormIsCut(form.window);
+    const int bars = form.window.height() - form.window.centralWidget()->height();
+    qInfo("%s at %d pt: the bars leave the form %d px in a window %d px tall",
+          qPrintable(QFontInfo(QApplication::font()).family()), pointSize,
+          form.window.centralWidget()->height(), form.window.height());
+    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
+    QCOMPARE(form.window.size(), QSize(494, std::max(207, bars + 151)));
+    QCOMPARE(form.window.minimumSize(), form.window.size());
+    QCOMPARE(form.window.maximumSize(), form.window.size());
+}
+
+void TestReadability::bandBoxesStandOutAfterAStyleSwitch_data()
+{
+    QTest::addColumn<QString>("style");
+    // Fusion and Windows come with Qt, so a run has at least one of them to switch to.
+    for (const QString &style : otherStyles())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+// Every colour, picked before the switch and after it, in boxes that can be
+// used and in those that show an answer; and the form stays whole.
+void TestReadability::bandBoxesStandOutAfterAStyleSwitch()
+{
+    QFETCH(QString, style);
+
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(3);
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    const auto pickEach = [&form](const std::function<void()> &measure) {
+        for (const band::Colour colour : colours::all) {
+            for (int band = 1; band <= 6; ++band)
+                form.setColourOfBand(band, colour);
+            measure();
+        }
+    };
+    pickEach([] {});
+    // Six colours shown as the style changes, each in its own box.
+    const QList<band::Colour> shown{blue, green, violet, brown, red, black};
+    for (int band = 1; band <= 6; ++band)
+        form.setColourOfBand(band, shown.at(band - 1));
+    const StyleSwitch switched(style);
+    QStringList faint = faintBandBoxes(form);
+    pickEach([&] { faint << faintBandBoxes(form); });
+    form.bandCount()->setCurrentIndex(0);
+    pickEach([&] { faint << faintBandBoxes(form); });
+    faint << whereTheFormIsCut(form.window);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+}
+
+void TestReadability::openListStandsOutAfterAStyleSwitch_data()
+{
+    bandBoxesStandOutAfterAStyleSwitch_data();
+}
+
+// The list stays open as the style changes: its keyboard entry wears the
+// ring, its entries stand out whole, and so they do when it opens again.
+void TestReadability::openListStandsOutAfterAStyleSwitch()
+{
+    QFETCH(QString, style);
+
+    WindowFixture form;
+    QComboBox *box = firstBandOfActiveWindow(form);
+    QVERIFY(box != nullptr);
+    form.setColourOfBand(1, blue);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *list = box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    const StyleSwitch switched(style);
+    QStringList faint;
+    for (const bool reopened : {false, true}) {
+        if (reopened) {
+            box->hidePopup();
+            QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+            QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        }
+        const QString when = reopened ? QStringLiteral("reopened: ") : QStringLiteral("open: ");
+        const QModelIndex entry = list->currentIndex();
+        list->scrollTo(entry);
+        if (!wearsTheRing(grabbed(list->viewport())
+                              .copy(list->visualRect(entry).intersected(list->viewport()->rect()))))
+            faint << when + QStringLiteral("%1 without the ring").arg(entry.data().toString());
+        for (const QString &entryFaint : faintEntriesOfOpenList(box))
+            faint << when + entryFaint;
+        if (list->width() < list->sizeHintForColumn(0))
+            faint << when
+                    + QStringLiteral("the list is %1 px wide for entries of %2 px")
+                          .arg(list->width())
+                          .arg(list->sizeHintForColumn(0));
+    }
+    box->hidePopup();
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
 void TestReadability::menusOpenFromTheKeyboard_data()
