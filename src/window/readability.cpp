@@ -358,7 +358,8 @@ bool paintGroupTitle(QGroupBox *group)
     tellWhole(group, option.text, shown);
     const QFontMetricsF metrics(shown.font);
     // The line is centred in the room, but never reaches out of its top.
-    const qreal top = room.top() + std::max(0.0, std::floor((room.height() - metrics.height()) / 2));
+    const qreal top
+        = room.top() + std::max(0.0, std::floor((room.height() - metrics.height()) / 2));
     const QRectF text(room.left(), top, metrics.horizontalAdvance(shown.text), metrics.height());
     // The frame's top line may run where the title goes.
     painter.fillRect(text.adjusted(-2, 0, 2, 0), group->palette().brush(QPalette::Window));
@@ -451,8 +452,8 @@ void ringTheKeyboardEntry(QAbstractItemView *list)
 }
 
 // A box puts its own delegate in for a new style, which it only does for one
-// of its own; the ring goes back on once it has, and the list, which may be
-// open, is fitted to the new style's entries.
+// of its own; the ring goes back on once it has, and the list is fitted to the
+// new style's entries, and an open one laid out again by its box.
 void unringForANewStyle(QComboBox *box)
 {
     auto *list = box->findChild<QAbstractItemView *>();
@@ -464,9 +465,11 @@ void unringForANewStyle(QComboBox *box)
     }
     QMetaObject::invokeMethod(
         list,
-        [list] {
+        [box, list] {
             ringTheKeyboardEntry(list);
             fitToEntries(list);
+            if (list->isVisible())
+                box->showPopup();
         },
         Qt::QueuedConnection);
 }
@@ -477,8 +480,8 @@ void unringForANewStyle(QComboBox *box)
 void wearSwatchAgain(QComboBox *box)
 {
     if (box->testAttribute(Qt::WA_SetPalette))
-        box->setPalette(swatchPalette(box->palette().color(QPalette::Active, QPalette::Button),
-                                      box->size()));
+        box->setPalette(
+            swatchPalette(box->palette().color(QPalette::Active, QPalette::Button), box->size()));
 }
 
 // A box lends its palette to its popup; the popup's frame, empty area and

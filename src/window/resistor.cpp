@@ -64,7 +64,6 @@ Resistor::Resistor(QWidget *parent)
 {
     initResources();
     ui->setupUi(this);
-    new WholeFormSize(this); // owned by the window
 
     // Each band box paints itself before any other slot of its signal runs,
     // so the paint connections come first; none may exist while the form
@@ -81,6 +80,9 @@ Resistor::Resistor(QWidget *parent)
     for (QComboBox *bandBox : bandBoxesOf(*ui))
         bandBox->setEnabled(false);
     keepTextsReadable();
+    // Measuring the bars may polish the window, and a style such as Breeze
+    // makes each box's list as it polishes it: the lists are watched first.
+    new WholeFormSize(this); // owned by the window
     // The desktop's keys to quit, and Ctrl+Q where it names none.
     QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
     if (quitKeys.isEmpty())

@@ -12,7 +12,9 @@ start_xserver
 start_program "$program"
 window=$(find_window Resistor)
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-[[ $geometry == 494x207 ]] || { echo "window is $geometry, not 494x207"; exit 1; }
+# As wide as the form, and at least as tall as it was drawn: taller where the bars need it.
+[[ $geometry =~ ^494x([0-9]+)$ ]] && ((BASH_REMATCH[1] >= 207)) ||
+    { echo "window is $geometry, not 494 wide and at least 207 tall"; exit 1; }
 
 close_from_menu
 wait_exit

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 // The window's connections, in the order in which it makes them.
@@ -140,9 +142,6 @@ void TestForm::windowHasOneFixedSize()
     WindowFixture form;
     const Resistor &window = form.window;
     QCOMPARE(window.objectName(), QStringLiteral("Resistor"));
-    QCOMPARE(window.size(), QSize(494, 207));
-    QCOMPARE(window.minimumSize(), QSize(494, 207));
-    QCOMPARE(window.maximumSize(), QSize(494, 207));
     QCOMPARE(window.iconSize(), QSize(24, 24));
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("centralWidget"));
@@ -150,6 +149,11 @@ void TestForm::windowHasOneFixedSize()
     // A window that cannot be resized offers no grip to resize it.
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    // As tall as drawn, or as the style's bars need to leave the form its 151 px.
+    const int bars = window.height() - window.centralWidget()->height();
+    QCOMPARE(window.size(), QSize(494, std::max(207, bars + 151)));
+    QCOMPARE(window.minimumSize(), window.size());
+    QCOMPARE(window.maximumSize(), window.size());
     for (const QSizeGrip *grip : window.findChildren<QSizeGrip *>())
         QVERIFY(!grip->isVisible());
 }

@@ -26,9 +26,15 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 using namespace colours;
+
+// The desktops' palettes: the style's own, a dark one with a dark highlight,
+// and Breeze Dark's, whose highlight is light.
+enum class Look { light, dark, darkWithLightHighlight };
+Q_DECLARE_METATYPE(Look)
 
 namespace {
 
@@ -129,16 +135,36 @@ QPalette darkDesktop()
     return dark;
 }
 
+QPalette breezeDarkDesktop()
+{
+    QPalette dark(QColor(0x31, 0x36, 0x3b), QColor(0x31, 0x36, 0x3b));
+    dark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+    for (const QPalette::ColorRole role :
+         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::HighlightedText})
+        dark.setColor(role, QColor(0xef, 0xf0, 0xf1));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    return dark;
+}
+
+std::vector<std::pair<Look, const char *>> desktopLooks()
+{
+    return {{Look::light, "light"},
+            {Look::dark, "dark"},
+            {Look::darkWithLightHighlight, "Breeze Dark"}};
+}
+
 // Sets the desktop's palette or font for as long as it lives.
 class Desktop
 {
 public:
-    Desktop(bool dark, int pointSize)
+    Desktop(Look look, int pointSize)
         : palette(QApplication::palette())
         , font(QApplication::font())
     {
-        if (dark)
+        if (look == Look::dark)
             QApplication::setPalette(darkDesktop());
+        else if (look == Look::darkWithLightHighlight)
+            QApplication::setPalette(breezeDarkDesktop());
         QFont desktopFont(QStringLiteral("Sans Serif"));
         desktopFont.setPointSize(pointSize);
         QApplication::setFont(desktopFont);
@@ -325,7 +351,6 @@ QComboBox *firstBandOfActiveWindow(WindowFixture &form)
     return form.bandBox(1);
 }
 
-
 // Where a widget of the form is not whole: outside its parent, or outside the
 // part of the central widget that the bars leave free.
 QStringList whereTheFormIsCut(const Resistor &window)
@@ -361,7 +386,10 @@ QStringList faintBandBoxes(const WindowFixture &form)
         QComboBox *box = form.bandBox(band);
         const double measured = textContrastIn(grabbed(box), textAreaOf(box));
         if (measured < textContrast)
-            faint << QStringLiteral("band %1 %2 %3:1").arg(band).arg(box->currentText()).arg(measured);
+            faint << QStringLiteral("band %1 %2 %3:1")
+                         .arg(band)
+                         .arg(box->currentText())
+                         .arg(measured);
     }
     return faint;
 }
@@ -501,20 +529,19 @@ void TestReadability::bandNameStandsOutOnItsBox()
 void TestReadability::everyListItemStandsOut_data()
 {
     QTest::addColumn<band::Colour>("current");
-    QTest::addColumn<bool>("dark");
-    for (const bool dark : {false, true}) {
+    QTest::addColumn<Look>("look");
+    for (const auto &[look, name] : desktopLooks()) {
         for (const band::Colour colour : colours::all)
-            QTest::addRow("%s desktop, box %s", dark ? "dark" : "light", band::nameOf(colour))
-                << colour << dark;
+            QTest::addRow("%s desktop, box %s", name, band::nameOf(colour)) << colour << look;
     }
 }
 
 void TestReadability::everyListItemStandsOut()
 {
     QFETCH(band::Colour, current);
-    QFETCH(bool, dark);
+    QFETCH(Look, look);
 
-    const Desktop desktop(dark, 9);
+    const Desktop desktop(look, 9);
     WindowFixture form;
     form.bandCount()->setCurrentIndex(fourBands);
     // A box that shows a colour lends its palette to its list.
@@ -543,7 +570,7 @@ void TestReadability::listOpenedAnyWayStandsOutWhole()
 {
     QFETCH(QString, opening);
 
-    const Desktop desktop(false, 11);
+    const Desktop desktop(Look::light, 11);
     WindowFixture form;
     QComboBox *box = firstBandOfActiveWindow(form);
     QVERIFY(box != nullptr);
@@ -570,16 +597,16 @@ void TestReadability::listOpenedAnyWayStandsOutWhole()
 // same entry when the keyboard is elsewhere, on every colour.
 void TestReadability::keyboardEntryStandsOutInTheList_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light desktop") << false;
-    QTest::newRow("dark desktop") << true;
+    QTest::addColumn<Look>("look");
+    for (const auto &[look, name] : desktopLooks())
+        QTest::addRow("%s desktop", name) << look;
 }
 
 void TestReadability::keyboardEntryStandsOutInTheList()
 {
-    QFETCH(bool, dark);
+    QFETCH(Look, look);
 
-    const Desktop desktop(dark, 9);
+    const Desktop desktop(look, 9);
     WindowFixture form;
     QComboBox *box = firstBandOfActiveWindow(form);
     QVERIFY(box != nullptr);
@@ -614,7 +641,8 @@ void TestReadability::keyboardEntryStandsOutInTheList()
         if (!wearsTheRing(reached))
             faint << QStringLiteral("%1 without the ring").arg(box->itemText(row));
         if (wearsTheRing(elsewhere))
-            faint << QStringLiteral("%1 ringed with the keyboard elsewhere").arg(box->itemText(row));
+            faint
+                << QStringLiteral("%1 ringed with the keyboard elsewhere").arg(box->itemText(row));
     }
     box->hidePopup();
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
@@ -623,7 +651,7 @@ void TestReadability::keyboardEntryStandsOutInTheList()
 // The list made under a light desktop, then opened again under a dark one.
 void TestReadability::chosenEntryFollowsANewDesktopPalette()
 {
-    const Desktop desktop(false, 9);
+    const Desktop desktop(Look::light, 9);
     WindowFixture form;
     form.bandCount()->setCurrentIndex(fourBands);
     QComboBox *box = form.bandBox(1);
@@ -656,7 +684,7 @@ void TestReadability::hintStandsOut()
     QFETCH(bool, dark);
     QFETCH(bool, afterStart);
 
-    const Desktop desktop(dark && !afterStart, 9);
+    const Desktop desktop(dark && !afterStart ? Look::dark : Look::light, 9);
     WindowFixture form;
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
@@ -744,7 +772,7 @@ void TestReadability::noTextIsSilentlyCut()
     QFETCH(int, pointSize);
     QFETCH(QString, name);
 
-    const Desktop desktop(false, pointSize);
+    const Desktop desktop(Look::light, pointSize);
     WindowFixture form;
     QWidget *widget = form.widget(name.toLatin1().constData());
     auto *box = qobject_cast<QComboBox *>(widget);
@@ -792,7 +820,10 @@ void TestReadability::noTextIsSilentlyCut()
         const qreal own = widget->font().pointSizeF();
         if (shown.pointSize < 7
             || (shown.pointSize < 0.8 * own - 0.01 && !shortenedAlike(box, text, width)))
-            cuts << QStringLiteral("\"%1\" shows in %2 pt of %3").arg(text).arg(shown.pointSize).arg(own);
+            cuts << QStringLiteral("\"%1\" shows in %2 pt of %3")
+                        .arg(text)
+                        .arg(shown.pointSize)
+                        .arg(own);
         const QString tip = shown.text == text ? QString() : text;
         if (widget->toolTip() != tip)
             cuts << QStringLiteral("\"%1\" shows as \"%2\" with the tooltip \"%3\"")
@@ -824,7 +855,7 @@ void TestReadability::groupTitlesLieClearOfTheirControls()
     QFETCH(int, pointSize);
     QFETCH(QString, name);
 
-    const Desktop desktop(false, pointSize);
+    const Desktop desktop(Look::light, pointSize);
     WindowFixture form;
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
@@ -846,7 +877,7 @@ void TestReadability::groupTitlesLieClearOfTheirControls()
 
 void TestReadability::listsShowEntriesWhole()
 {
-    const Desktop desktop(false, 11);
+    const Desktop desktop(Look::light, 11);
     WindowFixture form;
     form.bandCount()->setCurrentIndex(3);
     form.window.show();
@@ -921,11 +952,12 @@ void TestReadability::openListKeepsTheDesktopColours()
             }
         }
     }
-    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels around the entries differ, "
-                                                       "the first at %2,%3")
-                                            .arg(differing)
-                                            .arg(first.x())
-                                            .arg(first.y())));
+    QVERIFY2(differing == 0,
+             qPrintable(QStringLiteral("%1 pixels around the entries differ, "
+                                       "the first at %2,%3")
+                            .arg(differing)
+                            .arg(first.x())
+                            .arg(first.y())));
 }
 
 void TestReadability::formLiesWholeInTheWindow_data()
@@ -941,7 +973,7 @@ void TestReadability::formLiesWholeInTheWindow()
 {
     QFETCH(int, pointSize);
 
-    const Desktop desktop(false, pointSize);
+    const Desktop desktop(Look::light, pointSize);
     WindowFixture form;
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
