@@ -18,6 +18,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -155,9 +156,10 @@ std::vector<QFont> candidateFonts(const QFont &font, Shrink shrink)
     const qreal smallest = shrink == Shrink::asFarAsTheHint
         ? smallestPointSize
         : std::max(smallestPointSize, font.pointSizeF() * 0.8);
-    for (qreal size = font.pointSizeF() - 0.5; size >= smallest; size -= 0.5) {
+    // In steps of half a point.
+    for (int step = 1; font.pointSizeF() - step / 2.0 >= smallest; ++step) {
         fonts.push_back(font);
-        fonts.back().setPointSizeF(size);
+        fonts.back().setPointSizeF(font.pointSizeF() - step / 2.0);
     }
     return fonts;
 }
@@ -452,8 +454,7 @@ void ringTheKeyboardEntry(QAbstractItemView *list)
 }
 
 // A box puts its own delegate in for a new style, which it only does for one
-// of its own; the ring goes back on once it has, and the list is fitted to the
-// new style's entries, and an open one laid out again by its box.
+// of its own; the ring goes back on once it has (ringAgain).
 void unringForANewStyle(QComboBox *box)
 {
     auto *list = box->findChild<QAbstractItemView *>();
@@ -463,15 +464,6 @@ void unringForANewStyle(QComboBox *box)
         list->setItemDelegate(ring->drawnDelegate());
         ring->deleteLater();
     }
-    QMetaObject::invokeMethod(
-        list,
-        [box, list] {
-            ringTheKeyboardEntry(list);
-            fitToEntries(list);
-            if (list->isVisible())
-                box->showPopup();
-        },
-        Qt::QueuedConnection);
 }
 
 // A box that shows a swatch wears it again in a new style or desktop
@@ -510,6 +502,19 @@ void keepDesktopColours(QWidget *popup)
 // first shown, however it is opened: a press, a key, showPopup(), a screen
 // reader's action. Its chosen entry, which lies on the desktop's highlight,
 // gets a text colour readable there, and the entry the keyboard is on a ring.
+// The ring back on a list after a new style, the list fitted to the new
+// style's entries, and an open one laid out again by its box.
+void ringAgain(QComboBox *box)
+{
+    auto *list = box->findChild<QAbstractItemView *>();
+    if (list == nullptr)
+        return;
+    ringTheKeyboardEntry(list);
+    fitToEntries(list);
+    if (list->isVisible())
+        box->showPopup();
+}
+
 void prepareList(QWidget *popup, QAbstractItemView *list, QObject *watcher)
 {
     popup->installEventFilter(watcher);
@@ -537,6 +542,17 @@ QPalette boxPalette(const QColor &swatch, const QSize &boxSize)
 }
 
 } // namespace
+
+ReadableText::ReadableText(QWidget *window)
+    : QObject(window)
+{
+    afterANewStyle.setSingleShot(true);
+    afterANewStyle.setInterval(0);
+    connect(&afterANewStyle, &QTimer::timeout, this, [window] {
+        for (QComboBox *box : window->findChildren<QComboBox *>())
+            ringAgain(box);
+    });
+}
 
 void ReadableText::watch(QComboBox *box)
 {
@@ -574,6 +590,7 @@ bool ReadableText::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::StyleChange:
             unringForANewStyle(box);
+            afterANewStyle.start();
             wearSwatchAgain(box);
             break;
         case QEvent::ApplicationPaletteChange:

@@ -11,11 +11,13 @@
 #include <QPalette>
 #include <QSizeF>
 #include <QString>
+#include <QTimer>
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QTextEdit;
+class QWidget;
 
 // Paints the boxes and labels it watches as their own paint events would,
 // except that a box writes its entry in its button text colour, an entry or
@@ -27,7 +29,7 @@ class QTextEdit;
 class ReadableText : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit ReadableText(QWidget *window);
 
     void watch(QComboBox *box);
     void watch(QLabel *label);
@@ -36,6 +38,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Once the boxes have put their own delegates in for a new style.
+    QTimer afterANewStyle;
 };
 
 // The palette of a box that shows a band's swatch: the palette that Qt derives
