@@ -5,6 +5,7 @@
 #include "ui_resistor.h"
 
 #include "bandtable.h"
+#include "contrast.h"
 #include "conversion.h"
 #include "livedescriptions.h"
 #include "readability.h"
