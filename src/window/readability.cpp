@@ -12,12 +12,14 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -30,14 +32,6 @@ QPalette::ColorGroup colourGroupOf(const QStyleOption &option)
     if (!option.state.testFlag(QStyle::State_Enabled))
         return QPalette::Disabled;
     return option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-}
-
-// A shortened text is shown whole as the widget's tooltip.
-void tellWhole(QWidget *widget, const QString &text, const Fitted &shown)
-{
-    const QString tip = shown.text == text ? QString() : text;
-    if (widget->toolTip() != tip)
-        widget->setToolTip(tip);
 }
 
 // ---- Boxes
@@ -227,22 +221,40 @@ bool paint(QObject *watched)
     return false;
 }
 
-// As its text, size, font or style changes, as KSqueezedTextLabel does, not
-// while it paints.
-void tellWholeIfShortened(QObject *watched)
+// The whole text of what a widget shows shortened, which its tooltip shows;
+// empty where it shows its text whole, in whatever font. Worked out when the
+// tooltip is asked for, which costs a pick or a keystroke nothing.
+QString wholeTextIfShortened(QObject *watched)
 {
+    QString whole;
+    Fitted shown;
     if (auto *box = qobject_cast<QComboBox *>(watched)) {
-        tellWhole(box, box->currentText(), fittedEntry(box, optionOf(box)));
+        whole = box->currentText();
+        shown = fittedEntry(box, optionOf(box));
     } else if (auto *label = qobject_cast<QLabel *>(watched)) {
-        if (!label->wordWrap())
-            tellWhole(label, label->text(), fittedLabel(label));
+        if (label->wordWrap())
+            return {};
+        whole = label->text();
+        shown = fittedLabel(label);
     } else if (auto *group = qobject_cast<QGroupBox *>(watched)) {
         const QStyleOptionGroupBox option = optionOf(group);
         const std::optional<QRectF> room = titleRoomIfCovered(group, option);
-        tellWhole(group, option.text,
-                  room ? fitted(option.text, group->font(), room->size())
-                       : Fitted{option.text, group->font()});
+        if (!room)
+            return {};
+        whole = option.text;
+        shown = fitted(whole, group->font(), room->size());
     }
+    return shown.text == whole ? QString() : whole;
+}
+
+bool showWholeText(QObject *watched, QEvent *event)
+{
+    const QString whole = wholeTextIfShortened(watched);
+    if (whole.isEmpty())
+        return false;
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), whole,
+                       static_cast<QWidget *>(watched));
+    return true;
 }
 
 // Where a box's list appears: its popup, the one child window a box has.
@@ -305,21 +317,16 @@ ReadableText::ReadableText(QWidget *window)
 void ReadableText::watch(QComboBox *box)
 {
     box->installEventFilter(this);
-    connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [box] { tellWholeIfShortened(box); });
-    tellWholeIfShortened(box);
 }
 
 void ReadableText::watch(QLabel *label)
 {
     label->installEventFilter(this);
-    tellWholeIfShortened(label);
 }
 
 void ReadableText::watch(QGroupBox *group)
 {
     group->installEventFilter(this);
-    tellWholeIfShortened(group);
 }
 
 void ReadableText::watch(QTextEdit *pane)
@@ -335,14 +342,13 @@ bool ReadableText::eventFilter(QObject *watched, QEvent *event)
         if (paint(watched))
             return true;
         break;
-    case QEvent::Resize:
-        tellWholeIfShortened(watched);
+    case QEvent::ToolTip:
+        if (showWholeText(watched, event))
+            return true;
         break;
     case QEvent::FontChange:
         if (auto *list = qobject_cast<QAbstractItemView *>(watched))
             openlist::fitToEntries(list);
-        else
-            tellWholeIfShortened(watched);
         break;
     case QEvent::StyleChange:
         if (auto *box = qobject_cast<QComboBox *>(watched)) {
@@ -350,7 +356,6 @@ bool ReadableText::eventFilter(QObject *watched, QEvent *event)
             afterANewStyle.start();
             wearSwatchAgain(box);
         }
-        tellWholeIfShortened(watched);
         break;
     case QEvent::ApplicationPaletteChange:
         if (auto *box = qobject_cast<QComboBox *>(watched))

@@ -17,8 +17,8 @@ class QWidget;
 
 // Paints the boxes and labels it watches as their own paint events would,
 // except that a box writes its entry in its button text colour, an entry or
-// label too wide for its place is shown in a smaller font or shortened, with
-// its whole text as tooltip, and a box with the focus wears a ring in its
+// label too wide for its place is shown in a smaller font or shortened, and
+// whole in its tooltip, and a box with the focus wears a ring in its
 // text colour; a group's title is drawn clear of its controls. A box that
 // shows a swatch wears it again for a new style or desktop palette, and a
 // box's list is prepared as it first opens. A disabled text pane keeps the

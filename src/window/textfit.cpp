@@ -7,7 +7,9 @@
 #include <QHash>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,7 +26,10 @@ struct Fitting
 
     bool operator==(const Fitting &other) const
     {
-        return text == other.text && room == other.room && shrink == other.shrink;
+        // Exactly, where QSizeF's own comparison is fuzzy and finds no
+        // unbounded height equal to another.
+        return text == other.text && room.width() == other.room.width()
+            && room.height() == other.room.height() && shrink == other.shrink;
     }
 };
 
@@ -64,9 +69,9 @@ Fitted fitNow(const Fitting &fitting, const QFont &font)
         return QFontMetricsF(candidate).horizontalAdvance(text) <= fitting.room.width()
             && fitsHeight(candidate);
     };
-    const std::vector<QFont> fonts = candidateFonts(font, fitting.shrink);
-    if (text.isEmpty())
+    if (text.isEmpty() || fits(font))
         return {text, font};
+    const std::vector<QFont> fonts = candidateFonts(font, fitting.shrink);
     for (const QFont &candidate : fonts) {
         if (fits(candidate))
             return {text, candidate};
@@ -79,6 +84,18 @@ Fitted fitNow(const Fitting &fitting, const QFont &font)
             shortened};
 }
 
+// The window has a few fonts, which compare faster than they hash; a deque
+// keeps each font's texts in place as fonts are added.
+QHash<Fitting, Fitted> &textsFittedIn(const QFont &font)
+{
+    static std::deque<std::pair<QFont, QHash<Fitting, Fitted>>> fittedTextsByFont;
+    for (auto &[known, texts] : fittedTextsByFont) {
+        if (known == font)
+            return texts;
+    }
+    return fittedTextsByFont.emplace_back(font, QHash<Fitting, Fitted>()).second;
+}
+
 } // namespace
 
 Fitted fitted(const QString &text, const QFont &font, const QSizeF &room, Shrink shrink)
@@ -86,8 +103,7 @@ Fitted fitted(const QString &text, const QFont &font, const QSizeF &room, Shrink
     // Laying out a text costs more than painting it, and the window shows the
     // same few dozen texts again and again; boxes and labels may have fonts of
     // their own, which a style gives them.
-    static QHash<QFont, QHash<Fitting, Fitted>> fittedTextsByFont;
-    QHash<Fitting, Fitted> &fittedTexts = fittedTextsByFont[font];
+    QHash<Fitting, Fitted> &fittedTexts = textsFittedIn(font);
     const Fitting fitting{text, room, shrink};
     const auto known = fittedTexts.constFind(fitting);
     if (known != fittedTexts.constEnd())

@@ -18,7 +18,6 @@ WholeFormSize::WholeFormSize(QMainWindow *window)
     refit.setInterval(0);
     connect(&refit, &QTimer::timeout, this, &WholeFormSize::fit);
     window->installEventFilter(this);
-    fit();
 }
 
 bool WholeFormSize::eventFilter(QObject *watched, QEvent *event)
@@ -31,7 +30,8 @@ bool WholeFormSize::eventFilter(QObject *watched, QEvent *event)
         refit.start();
         break;
     case QEvent::Show:
-        // Once polished, the bars have the metrics of their style.
+        // Polished, the bars have the metrics of their style; the window is
+        // not on the screen yet.
         fit();
         break;
     default:

@@ -21,6 +21,7 @@
 #include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -338,6 +339,38 @@ bool shortenedAlike(const QComboBox *box, const QString &text, double width)
             return true;
     }
     return false;
+}
+
+// Keeps a tooltip asked of a widget from reaching on to the widget's parents,
+// which would show theirs where the widget has none.
+class OwnTooltipOnly : public QObject
+{
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
+// The tooltip of its own that a person who rests the mouse on the widget
+// reads; empty where it shows none.
+QString tooltipOnHovering(QWidget *widget)
+{
+    OwnTooltipOnly ownOnly;
+    for (QWidget *parent = widget->parentWidget(); parent != nullptr;
+         parent = parent->parentWidget())
+        parent->installEventFilter(&ownOnly);
+    const QPoint middle = widget->rect().center();
+    QHelpEvent hovering(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+    QCoreApplication::sendEvent(widget, &hovering);
+    // Where the widget shows none, the last tooltip may still be fading.
+    const QString shown
+        = hovering.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
 }
 
 // Band box 1 of the window with four bands, shown and active, where lists
@@ -825,9 +858,10 @@ void TestReadability::noTextIsSilentlyCut()
                         .arg(shown.pointSize)
                         .arg(own);
         const QString tip = shown.text == text ? QString() : text;
-        if (widget->toolTip() != tip)
+        const QString shownTip = tooltipOnHovering(widget);
+        if (shownTip != tip)
             cuts << QStringLiteral("\"%1\" shows as \"%2\" with the tooltip \"%3\"")
-                        .arg(text, shown.text, widget->toolTip());
+                        .arg(text, shown.text, shownTip);
     }
     QStringList alike;
     for (const QString &shown : shownTexts) {
@@ -863,7 +897,7 @@ void TestReadability::groupTitlesLieClearOfTheirControls()
     const std::vector<TextRecorder::Text> painted = textsPaintedBy(group, {});
     QCOMPARE(painted.size(), std::size_t{1});
     const TextRecorder::Text &title = painted.front();
-    QVERIFY2(title.text == group->title() || group->toolTip() == group->title(),
+    QVERIFY2(title.text == group->title() || tooltipOnHovering(group) == group->title(),
              qPrintable(title.text));
     for (const QWidget *control :
          group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
