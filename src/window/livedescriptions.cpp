@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 // An entry is heard as its list item is: by its accessible text where it has
@@ -28,9 +30,9 @@ QString numberOf(const QComboBox *entries)
 }
 
 // The label whose buddy the box is, if it has one.
-const QLabel *labelOf(const QComboBox *box)
+QLabel *labelOf(const QComboBox *box)
 {
-    for (const QLabel *label : box->parentWidget()->findChildren<QLabel *>()) {
+    for (QLabel *label : box->parentWidget()->findChildren<QLabel *>()) {
         if (label->buddy() == box)
             return label;
     }
@@ -53,8 +55,11 @@ LiveDescriptions::LiveDescriptions(const Controls &controls, QObject *parent)
     : QObject(parent)
     , controls(controls)
 {
+    describeWhenDone.setSingleShot(true);
+    describeWhenDone.setInterval(0);
+    connect(&describeWhenDone, &QTimer::timeout, this, &LiveDescriptions::describeChanges);
     QAccessible::installActivationObserver(this);
-    setListening(QAccessible::isActive());
+    accessibilityActiveChangedTo(QAccessible::isActive());
 }
 
 LiveDescriptions::~LiveDescriptions()
@@ -64,16 +69,17 @@ LiveDescriptions::~LiveDescriptions()
 
 void LiveDescriptions::accessibilityActiveChanged(bool active)
 {
-    setListening(active);
+    accessibilityActiveChangedTo(active);
 }
 
-void LiveDescriptions::setListening(bool active)
+// Not virtual, so that the constructor may call it.
+void LiveDescriptions::accessibilityActiveChangedTo(bool active)
 {
-    if (active)
-        startListening();
     listening = active;
-    if (listening)
-        describeAll();
+    if (!active)
+        return;
+    startListening();
+    describeAll();
 }
 
 // Nothing of this is made before assistive technology first listens, which
@@ -81,16 +87,15 @@ void LiveDescriptions::setListening(bool active)
 void LiveDescriptions::startListening()
 {
     // A screen reader may come and go; what the form says is kept from the first time.
-    if (started)
+    if (!labels.isEmpty())
         return;
-    started = true;
     formDescriptions.insert(controls.value, controls.value->accessibleDescription());
-    connect(controls.value, &QLineEdit::textChanged, this, &LiveDescriptions::describeAnswer);
+    connect(controls.value, &QLineEdit::textChanged, this, [this] { changed(nullptr); });
     for (QComboBox *box : boxes()) {
         formDescriptions.insert(box, box->accessibleDescription());
-        labelByItsName(box);
+        labels.insert(box, labelByItsName(box));
         connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                [this, box] { boxChanged(box); });
+                [this, box] { changed(box); });
     }
 }
 
@@ -102,56 +107,72 @@ std::array<QComboBox *, 10> LiveDescriptions::boxes() const
 }
 
 // Every box's entry can change the answer: the band count its kind, the
-// bands and units its value, the tolerance and TCR their parts.
-void LiveDescriptions::boxChanged(QComboBox *box)
+// bands and units its value, the tolerance and TCR their parts; so does the
+// value field's text (no box).
+void LiveDescriptions::changed(QComboBox *box)
 {
     // Without a listener nothing is said; activation describes everything anew.
     if (!listening)
         return;
-    // The unit box is described with the answer.
-    if (box != controls.unit)
-        describe(box);
-    describeAnswer();
+    if (box != nullptr)
+        changedBoxes.insert(box);
+    describeWhenDone.start();
 }
 
 // A box without a label of its own gets one, hidden, with its accessible
 // name as text: a buddy is how Qt on Linux tells a screen reader what labels a box.
-void LiveDescriptions::labelByItsName(QComboBox *box)
+QLabel *LiveDescriptions::labelByItsName(QComboBox *box)
 {
-    if (labelOf(box) != nullptr)
-        return;
+    if (QLabel *label = labelOf(box))
+        return label;
     auto *label = new QLabel(box->accessibleName(), box->parentWidget());
     // Where the box is, should anything ask a hidden label where it is.
     label->setGeometry(box->geometry());
     label->setBuddy(box);
     label->hide();
+    return label;
 }
 
 void LiveDescriptions::describeAll()
 {
+    describeWhenDone.stop();
+    changedBoxes.clear();
+    const QString now = answer();
     for (QComboBox *box : boxes()) {
         // A list is heard by its name when it opens; a screen reader makes
         // every list, so naming them costs nothing it would not cost anyway.
-        box->view()->setAccessibleName(labelOf(box)->text());
-        describe(box);
+        box->view()->setAccessibleName(labels.value(box)->text());
+        describe(box, now);
     }
-    describeAnswer();
+    describeAnswer(now);
 }
 
-void LiveDescriptions::describe(QComboBox *box)
+void LiveDescriptions::describeChanges()
 {
-    const QString answerPart = box == controls.unit ? answer() : QString();
+    const QSet<QComboBox *> boxesChanged = std::exchange(changedBoxes, {});
+    if (!listening)
+        return;
+    const QString now = answer();
+    // The unit box is described with the answer.
+    for (QComboBox *box : boxesChanged) {
+        if (box != controls.unit)
+            describe(box, now);
+    }
+    describeAnswer(now);
+}
+
+void LiveDescriptions::describe(QComboBox *box, const QString &answer)
+{
+    const QString answerPart = box == controls.unit ? answer : QString();
     box->setAccessibleDescription(
         joined({spokenEntry(box), answerPart, formDescriptions.value(box)}));
 }
 
-void LiveDescriptions::describeAnswer()
+void LiveDescriptions::describeAnswer(const QString &answer)
 {
-    if (!listening)
-        return;
     controls.value->setAccessibleDescription(
-        joined({answer(), formDescriptions.value(controls.value)}));
-    describe(controls.unit);
+        joined({answer, formDescriptions.value(controls.value)}));
+    describe(controls.unit, answer);
 }
 
 // "4.7 КОм, допуск ±5 %, ТКС 100" with a band count, "Полосы 1–4: Желтый,

@@ -7,11 +7,14 @@
 #include <QAccessible>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -22,7 +25,8 @@ class QWidget;
 // field and the unit box also say the answer: with a band count, the value
 // with its unit, tolerance and TCR; without one, the colours of bands 1 to 4.
 // The rest of each description is the one the form gives. Nothing of this is
-// kept up before assistive technology listens.
+// kept up while no assistive technology listens, and what one user action
+// changes is described once, when its chain of slots has run.
 class LiveDescriptions : public QObject, public QAccessible::ActivationObserver
 {
 public:
@@ -46,19 +50,27 @@ public:
 
 private:
     std::array<QComboBox *, 10> boxes() const;
-    void setListening(bool active);
+    void accessibilityActiveChangedTo(bool active);
     void startListening();
-    static void labelByItsName(QComboBox *box);
-    void boxChanged(QComboBox *box);
+    static QLabel *labelByItsName(QComboBox *box);
+    void changed(QComboBox *box);
     void describeAll();
-    void describe(QComboBox *box);
-    void describeAnswer();
+    void describeChanges();
+    void describe(QComboBox *box, const QString &answer);
+    void describeAnswer(const QString &answer);
     QString answer() const;
     QString colours() const;
 
     Controls controls;
     QHash<const QWidget *, QString> formDescriptions;
-    // Whether assistive technology listens, as Qt last said, and has ever.
+    // Each box's label, the window's own or made for a screen reader, once
+    // assistive technology has first listened.
+    QHash<const QComboBox *, QLabel *> labels;
+    // What the user action under way has changed, described once it is done.
+    QSet<QComboBox *> changedBoxes;
+    QTimer describeWhenDone;
+    // Whether assistive technology listens, as Qt last told its observers:
+    // QAccessible::isActive() asks the platform's bridge, which
+    // QAccessible::setActive() does not reach.
     bool listening = false;
-    bool started = false;
 };

@@ -58,8 +58,10 @@ QStringList labelsOf(const QAccessibleInterface *control)
     return labels;
 }
 
+// As a screen reader asks, once the user action has been handled.
 QString descriptionOf(const WindowFixture &form, const char *objectName)
 {
+    QCoreApplication::processEvents();
     return accessibleOf(form, objectName)->text(QAccessible::Description);
 }
 
