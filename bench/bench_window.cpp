@@ -8,6 +8,7 @@
 // instruction counts instead of times.
 #include "benchsummary.h"
 #include "floorwindow.h"
+#include "sharedcases.h"
 #include "windowfixture.h"
 
 #include "conversion.h"
@@ -24,7 +25,6 @@ namespace {
 using bench::Subject;
 using namespace colours;
 
-constexpr int fourBands = 1;
 constexpr int unitEntries = 5;
 // 1.2 kilo-ohm and 31.2 kilo-ohm.
 constexpr ValueBands shorterBands{brown, red, black, brown};

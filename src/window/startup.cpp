@@ -3,9 +3,10 @@
 
 #include "startup.h"
 
+#include "qtdirectories.h"
+
 #include <QApplication>
 #include <QEvent>
-#include <QLibraryInfo>
 #include <QString>
 #include <QTimer>
 #include <QTranslator>
@@ -60,11 +61,7 @@ void prepare(QApplication &application)
     // Wayland compositors take it as the window's app_id, which leads them to the entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(RESISTOR_APP_ID));
     // The whole window is Russian, so Qt's own texts are too, whatever the desktop's language.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    installQtTranslation(application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-#else
-    installQtTranslation(application, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
-#endif
+    installQtTranslation(application, qtDirectory(QLibraryInfo::TranslationsPath));
 }
 
 bool installQtTranslation(QApplication &application, const QString &directory)

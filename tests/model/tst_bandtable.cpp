@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 
 Q_DECLARE_METATYPE(std::optional<int>)
@@ -42,25 +43,30 @@ void TestBandTable::everyColumnOfEveryColour_data()
     QTest::addColumn<std::optional<int>>("digit");
     QTest::addColumn<int>("multiplierExponent");
 
-    auto row = [](band::Colour colour, int index, const char *text, const char *swatch,
-                  std::optional<int> digit, int exponent) {
-        QTest::addRow("%s %s", band::nameOf(colour), text)
-            << colour << index << QString::fromUtf8(text) << QString::fromLatin1(swatch) << digit
+    // The list's texts and swatches are shared with the window's tests; the
+    // digits and multipliers are the colour code's.
+    auto row = [](band::Colour colour, std::optional<int> digit, int exponent) {
+        const auto item
+            = std::find_if(colourItems.begin(), colourItems.end(),
+                           [colour](const ColourItem &one) { return one.colour == colour; });
+        QTest::addRow("%s %s", band::nameOf(colour), item->text)
+            << colour << static_cast<int>(item - colourItems.begin())
+            << QString::fromUtf8(item->text) << QString::fromLatin1(item->swatch) << digit
             << exponent;
     };
-    row(none, 0, "Выберите", "", no, -3);
-    row(silver, 1, "Серебро", "#ccffff", no, -2);
-    row(gold, 2, "Золото", "#ffcc00", no, -1);
-    row(black, 3, "Черный", "#000000", 0, 0);
-    row(brown, 4, "Коричневый", "#800000", 1, 1);
-    row(red, 5, "Красный", "#ff0000", 2, 2);
-    row(orange, 6, "Оранжевый", "#ff9900", 3, 3);
-    row(yellow, 7, "Желтый", "#ffff00", 4, 4);
-    row(green, 8, "Зеленый", "#008000", 5, 5);
-    row(blue, 9, "Голубой", "#0000ff", 6, 6);
-    row(violet, 10, "Фиолетовый", "#800080", 7, 7);
-    row(grey, 11, "Серый", "#cccccc", 8, 8);
-    row(white, 12, "Белый", "#ffffff", 9, 9);
+    row(none, no, -3);
+    row(silver, no, -2);
+    row(gold, no, -1);
+    row(black, 0, 0);
+    row(brown, 1, 1);
+    row(red, 2, 2);
+    row(orange, 3, 3);
+    row(yellow, 4, 4);
+    row(green, 5, 5);
+    row(blue, 6, 6);
+    row(violet, 7, 7);
+    row(grey, 8, 8);
+    row(white, 9, 9);
 }
 
 void TestBandTable::everyColumnOfEveryColour()

@@ -3,13 +3,13 @@
 // What the program sets up around its window at start-up, seen in the window:
 // Qt's own texts in Russian when Qt's translation is there and as before when
 // it is not, and a window that does not stay maximized.
+#include "qtdirectories.h"
 #include "startup.h"
 #include "windowfixture.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -17,11 +17,7 @@ namespace {
 
 QString qtTranslationsPath()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#else
-    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-#endif
+    return qtDirectory(QLibraryInfo::TranslationsPath);
 }
 
 // The entries of the menu that a right click in the value field opens, without

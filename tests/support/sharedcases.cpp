@@ -7,6 +7,22 @@
 
 using namespace colours;
 
+const std::array<ColourItem, band::colourCount> colourItems{{
+    {none, "Выберите", ""},
+    {silver, "Серебро", "#ccffff"},
+    {gold, "Золото", "#ffcc00"},
+    {black, "Черный", "#000000"},
+    {brown, "Коричневый", "#800000"},
+    {red, "Красный", "#ff0000"},
+    {orange, "Оранжевый", "#ff9900"},
+    {yellow, "Желтый", "#ffff00"},
+    {green, "Зеленый", "#008000"},
+    {blue, "Голубой", "#0000ff"},
+    {violet, "Фиолетовый", "#800080"},
+    {grey, "Серый", "#cccccc"},
+    {white, "Белый", "#ffffff"},
+}};
+
 const std::array<BandEntry, 7> toleranceEntries{{
     {1, "% - (+/-) 10", silver},
     {2, "% - (+/-) 5", gold},

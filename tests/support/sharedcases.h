@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cases that the band model's tests and the window's tests both check,
-// written once: the tolerance and TCR entries with the colours they stand for,
-// and typed resistances with the bands they give.
+// written once: each colour's list entry and swatch, the tolerance and TCR
+// entries with the colours they stand for, and typed resistances with the
+// bands they give.
 #pragma once
 
 #include "colournames.h"
@@ -12,6 +13,19 @@
 #include <QString>
 
 #include <array>
+
+// Each colour's entry in a band box's list and the swatch that the entry and a
+// box showing it wear, in list order; "Выберите" has none.
+struct ColourItem
+{
+    band::Colour colour;
+    const char *text;
+    const char *swatch;
+};
+extern const std::array<ColourItem, band::colourCount> colourItems;
+
+// The band count box's entry for four bands, after "Выберите".
+constexpr int fourBands = 1;
 
 // An entry of the tolerance or TCR box and the colour of band 5 or 6 that
 // carries it; the entries are in list order, after the empty entry 0.

@@ -3,6 +3,8 @@
 
 #include "windowfixture.h"
 
+#include "sharedcases.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -64,21 +66,17 @@ void WindowFixture::eraseAll() const
 
 QStringList bandItemTexts()
 {
-    return QString::fromUtf8("Выберите Серебро Золото Черный Коричневый Красный Оранжевый Желтый "
-                             "Зеленый Голубой Фиолетовый Серый Белый")
-        .split(QLatin1Char(' '));
+    QStringList texts;
+    for (const ColourItem &item : colourItems)
+        texts << QString::fromUtf8(item.text);
+    return texts;
 }
 
 QColor swatchOf(band::Colour colour)
 {
-    using namespace colours;
-    static const QList<QPair<band::Colour, const char *>> swatches{
-        {silver, "#ccffff"}, {gold, "#ffcc00"},   {black, "#000000"},  {brown, "#800000"},
-        {red, "#ff0000"},    {orange, "#ff9900"}, {yellow, "#ffff00"}, {green, "#008000"},
-        {blue, "#0000ff"},   {violet, "#800080"}, {grey, "#cccccc"},   {white, "#ffffff"}};
-    for (const auto &[swatchColour, name] : swatches) {
-        if (swatchColour == colour)
-            return {QLatin1String(name)};
+    for (const ColourItem &item : colourItems) {
+        if (item.colour == colour && *item.swatch != '\0')
+            return {QLatin1String(item.swatch)};
     }
     return {};
 }

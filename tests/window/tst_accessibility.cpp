@@ -4,6 +4,7 @@
 // label of its own, each box's description starts with its entry, the value
 // field and the unit box describe the answer as it changes, no two controls
 // sound alike, and nothing it can reach is unnamed.
+#include "sharedcases.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -88,7 +89,6 @@ QStringList duplicates(const QStringList &texts)
     return repeated;
 }
 
-constexpr int fourBands = 1;
 constexpr int fiveBands = 2;
 constexpr int sixBands = 3;
 

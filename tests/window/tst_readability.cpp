@@ -4,7 +4,10 @@
 // band name on its box and in its list, the hint and the keyboard focus stand
 // out by WCAG 2's contrast ratios; no text is silently cut at the desktops'
 // fonts; the menus open from the keyboard.
+#include "sharedcases.h"
 #include "windowfixture.h"
+
+#include "qtdirectories.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -12,7 +15,6 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEngine>
@@ -41,7 +43,6 @@ namespace {
 
 constexpr double textContrast = 4.5;  // WCAG 2 1.4.3, text
 constexpr double focusContrast = 3.0; // WCAG 2.2 2.4.13, focus appearance
-constexpr int fourBands = 1;
 
 double luminance(QRgb pixel)
 {
@@ -513,11 +514,7 @@ void TestReadability::initTestCase()
         && QApplication::style()->objectName().compare(asked, Qt::CaseInsensitive) != 0)
         QSKIP(qPrintable(QStringLiteral("the style %1 is not installed").arg(asked)));
     const QString theme = qEnvironmentVariable("RESISTOR_PLATFORM_THEME");
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
-#else
-    const QDir plugins(QLibraryInfo::location(QLibraryInfo::PluginsPath));
-#endif
+    const QDir plugins(qtDirectory(QLibraryInfo::PluginsPath));
     if (!theme.isEmpty()
         && QDir(plugins.filePath(QStringLiteral("platformthemes")))
                .entryList({QStringLiteral("*%1*").arg(theme)})

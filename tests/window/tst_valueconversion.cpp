@@ -20,7 +20,6 @@ QString utf8(const char *text)
     return QString::fromUtf8(text);
 }
 
-constexpr int fourBands = 1;
 constexpr int sixBands = 3;
 const QList<band::Colour> untouchedBands{red, red, red, red};
 const QList<band::Colour> noBands{none, none, none, none};
