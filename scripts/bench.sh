@@ -28,8 +28,8 @@ cmake --preset release -DRESISTOR_BENCH=ON >/dev/null
 cmake --build --preset release --target resistor bench_window floor_window startup_probe
 bin=$root/build/release
 
-# shellcheck source=tests/desktop/xsession.sh
-source tests/desktop/xsession.sh
+# shellcheck source=tests/support/xsession.sh
+source tests/support/xsession.sh
 start_xserver
 
 echo

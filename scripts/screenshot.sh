@@ -12,7 +12,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=${1:-$root/build/dev/src/app/resistor}
 style=${2:-}
 picture=${3:-$root/docs/screenshot.png}
-source "$root/tests/desktop/xsession.sh"
+source "$root/tests/support/xsession.sh"
 need_tools Xvfb xdotool import
 
 start_xserver

@@ -7,7 +7,7 @@
 # Usage: accessible_tree.sh program
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 need_tools Xvfb xdotool dbus-daemon
 bus_launcher=/usr/libexec/at-spi-bus-launcher
 [[ -x $bus_launcher ]] || skip "at-spi2-core is not installed"

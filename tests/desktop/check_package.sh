@@ -11,7 +11,7 @@
 set -euo pipefail
 cpack=$1 build=$2 version=$3 app_id=$4 qt_major=$5 hardening=$6
 here=$(dirname "$0")
-source "$here/xsession.sh"
+source "$here/../support/xsession.sh"
 need_tools dpkg-deb dpkg-shlibdeps dpkg-parsechangelog dpkg-architecture file lintian \
     hardening-check readelf objdump Xvfb xdotool xprop
 # Qt's own texts are Russian only where Qt's translations are installed, so the

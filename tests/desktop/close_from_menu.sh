@@ -5,7 +5,7 @@
 # with the mouse, as a person would, and expects a clean exit.
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 need_tools Xvfb xdotool
 
 start_xserver

@@ -9,7 +9,7 @@
 # Usage: leak_session.sh program valgrind|lsan [valgrind suppressions]
 set -euo pipefail
 program=$1 checker=$2 suppressions=${3:-}
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 need_tools Xvfb xdotool
 
 # Under valgrind the program runs some twenty times slower.

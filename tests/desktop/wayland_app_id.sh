@@ -9,7 +9,7 @@
 # Usage: wayland_app_id.sh program app-id
 set -euo pipefail
 program=$1 app_id=$2
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 need_tools weston
 
 fail() {

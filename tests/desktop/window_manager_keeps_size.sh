@@ -8,7 +8,7 @@
 # Usage: window_manager_keeps_size.sh program
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 need_tools Xvfb xdotool xprop xwininfo wmctrl xfwm4 dbus-run-session
 
 fail() {

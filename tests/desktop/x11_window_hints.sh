@@ -8,7 +8,7 @@
 # Usage: x11_window_hints.sh program desktop-entry
 set -euo pipefail
 program=$1 entry=$2
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 need_tools Xvfb xdotool xprop
 
 fail() {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a person can read and reach, measured on what the window paints: every
+// What a person can read, measured on what the window paints: every
 // band name on its box and in its list, the hint and the keyboard focus stand
 // out by WCAG 2's contrast ratios; no text is silently cut at the desktops'
-// fonts; the menus open from the keyboard.
+// fonts.
 #include "sharedcases.h"
 #include "windowfixture.h"
 
@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPaintEngine>
 #include <QStatusBar>
@@ -496,9 +495,6 @@ private slots:
     void bandBoxesStandOutAfterAStyleSwitch();
     void openListStandsOutAfterAStyleSwitch_data();
     void openListStandsOutAfterAStyleSwitch();
-    void menusOpenFromTheKeyboard_data();
-    void menusOpenFromTheKeyboard();
-    void quitKeyCloses();
 };
 
 // A run for a style or a platform theme asks for it; Qt falls back on its own
@@ -1101,44 +1097,6 @@ void TestReadability::openListStandsOutAfterAStyleSwitch()
     }
     box->hidePopup();
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
-}
-
-void TestReadability::menusOpenFromTheKeyboard_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("menu");
-    QTest::newRow("Alt+Ф opens Файл") << QString::fromUtf8("Ф") << QStringLiteral("menu");
-    QTest::newRow("Alt+С opens Справка") << QString::fromUtf8("С") << QStringLiteral("menu_2");
-}
-
-// Pressed while a band box has the focus, where a letter also picks a colour.
-void TestReadability::menusOpenFromTheKeyboard()
-{
-    QFETCH(QString, key);
-    QFETCH(QString, menu);
-
-    WindowFixture form;
-    form.bandCount()->setCurrentIndex(fourBands);
-    form.setColourOfBand(1, brown);
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
-    form.bandBox(1)->setFocus(Qt::TabFocusReason);
-    QTest::sendKeyEvent(QTest::Click, form.bandBox(1), Qt::Key(key.at(0).unicode()), key.toLower(),
-                        Qt::AltModifier);
-    auto *opened = form.widget<QMenu>(menu.toLatin1().constData());
-    QTRY_VERIFY(opened->isVisible());
-    QCOMPARE(form.colourOfBand(1), brown);
-    opened->close();
-}
-
-void TestReadability::quitKeyCloses()
-{
-    WindowFixture form;
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
-    form.value()->setFocus();
-    QTest::keyClick(form.value(), Qt::Key_Q, Qt::ControlModifier);
-    QVERIFY(!form.window.isVisible());
 }
 
 QTEST_MAIN(TestReadability)

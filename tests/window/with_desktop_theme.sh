@@ -8,7 +8,7 @@
 set -euo pipefail
 theme=$1
 shift
-source "$(dirname "$0")/../desktop/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 need_tools Xvfb openbox
 
 start_xserver

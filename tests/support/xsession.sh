@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Resistor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by the desktop tests: a private X server and the calculator's window in it.
+# Shared by the desktop tests, the screenshots and the benchmarks: a private X
+# server and the calculator's window in it.
 # Source it; it defines the steps below and cleans up on exit. The steps that
 # drive the program use $pid and $window, and wait up to $patience seconds.
 
