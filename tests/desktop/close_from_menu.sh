@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Resistor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the calculator in a real X server, opens "Файл" and clicks "Закрыть"
-# with the mouse, as a person would, and expects a clean exit.
+# Starts the calculator in a real X server, opens "Файл" and chooses
+# "Закрыть" from the keyboard, as a person would, and expects a clean exit.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/../support/xsession.sh"

@@ -37,18 +37,18 @@ start_program "${run[@]}" "$program"
 window=$(find_window Resistor)
 wait_windows 1
 
-xdotool mousemove --window "$window" 150 58 click 1
-xdotool type --delay 100 "4,7"
-pick 230 58 2   # unit "КОм": the bands take yellow, violet, black, brown
-pick 185 98 3   # band count "6"
-pick 140 128 5  # band 2 "Красный": 4.2 kilo-ohm
-pick 50 158 6   # band 4 "Оранжевый": 420 kilo-ohm
-pick 140 158 2  # band 5 "Золото", tolerance 5 %
-pick 230 158 7  # band 6 "Белый", TCR 1
-pick 435 58 2   # TCR "ТКС - 50": band 6 turns red
+# From the keyboard, which reaches every box in every style and font: the
+# focus starts in the value field, and Tab goes from box to box.
+keys 4 comma 7
+keys Tab; choose_entry 2   # unit "КОм": the bands take yellow, violet, black, brown
+keys Tab Tab Tab; choose_entry 3   # band count "6"
+keys Tab Tab; choose_entry 5   # band 2 "Красный": 4.2 kilo-ohm
+keys Tab Tab; choose_entry 6   # band 4 "Оранжевый": 420 kilo-ohm
+keys Tab; choose_entry 2   # band 5 "Золото", tolerance 5 %
+keys Tab; choose_entry 12  # band 6 "Белый", TCR 1
+keys Tab Tab Tab Tab; choose_entry 2   # TCR "ТКС - 50": band 6 turns red
 
-open_at 70 11   # "Справка"
-xdotool mousemove --window "$window" 100 30 click 1   # "О программе"
+choose_from_menu 1   # "О программе" in "Справка"
 wait_windows 2
 sleep 0.3
 xdotool key Escape

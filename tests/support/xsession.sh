@@ -18,16 +18,31 @@ need_tools() {
 }
 
 cleanup_pids=()
+# Ends what the test started, however it ends: the processes it named, then
+# any still running that carry its mark, which every process it starts and
+# all that they start in turn inherit, daemons and D-Bus services among them.
 cleanup() {
-    local pid
+    local pid signal marked
     for pid in "${cleanup_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
+    done
+    for signal in TERM KILL; do
+        marked=$(grep -lzx "RESISTOR_TEST_RUN=$workdir" /proc/[0-9]*/environ 2>/dev/null |
+            cut -d/ -f3 | grep -vx -e "$$" -e "$BASHPID") || true
+        [[ -n $marked ]] || break
+        # shellcheck disable=SC2086
+        kill -"$signal" $marked 2>/dev/null || true
+        sleep 0.3
     done
     [[ -z ${workdir:-} ]] || rm -rf "$workdir"
 }
 trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 workdir=$(mktemp -d)
+export RESISTOR_TEST_RUN=$workdir
 
 # Starts Xvfb on a free display and exports DISPLAY.
 start_xserver() {
@@ -80,27 +95,37 @@ wait_windows() {
     exit 1
 }
 
-# Clicks at (x, y) of the main window and waits for the popup or dialog it opens.
-open_at() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
+# Keys to the calculator, as a person types them: the window has the focus
+# once it is given it, which no window manager does here.
+keys() {
+    xdotool windowfocus --sync "$window"
+    xdotool key --delay 60 "$@"
+}
+
+# Sets the box that has the keyboard focus to the entry at index, one key a step.
+choose_entry() {
+    local index=$1 step
+    keys Home
+    for ((step = 0; step < index; ++step)); do keys Down; done
+}
+
+# Alt reaches the menu bar, whatever the style and font; the arrows go to the
+# menu at position (0 "Файл", 1 "Справка"), Down opens it on its one entry,
+# which Return chooses.
+choose_from_menu() {
+    local menu=$1 step
+    keys alt
+    sleep 0.3
+    for ((step = 0; step < menu; ++step)); do keys Right; done
+    keys Down
     wait_windows 2
     sleep 0.3
+    keys Return
 }
 
-# Opens the box under (x, y), goes to its first entry and down to the one at index.
-pick() {
-    local x=$1 y=$2 index=$3
-    open_at "$x" "$y"
-    xdotool key Home
-    for ((step = 0; step < index; ++step)); do xdotool key Down; done
-    xdotool key Return
-    wait_windows 1
-}
-
-# "Файл" is the first entry of the menu bar; "Закрыть" the only entry of its menu, just below.
+# "Закрыть", the one entry of "Файл".
 close_from_menu() {
-    open_at 15 11
-    xdotool mousemove --window "$window" 30 36 click 1
+    choose_from_menu 0
 }
 
 # Waits for the program to end and sets status to its exit code.
