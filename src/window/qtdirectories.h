@@ -7,11 +7,14 @@
 #include <QLibraryInfo>
 #include <QString>
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 inline QString qtDirectory(QLibraryInfo::LibraryPath which)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     return QLibraryInfo::path(which);
-#else
-    return QLibraryInfo::location(which);
-#endif
 }
+#else
+inline QString qtDirectory(QLibraryInfo::LibraryLocation which)
+{
+    return QLibraryInfo::location(which);
+}
+#endif

@@ -322,6 +322,17 @@ QStringList faintEntriesOfOpenList(const QComboBox *box)
     return faint;
 }
 
+// The faint entries of a box's list that is being opened, once it shows; the
+// list is closed again.
+QStringList faintEntriesOnceShown(QComboBox *box)
+{
+    if (!QTest::qWaitForWindowExposed(box->view()->window()))
+        return {QStringLiteral("the list did not show")};
+    const QStringList faint = faintEntriesOfOpenList(box);
+    box->hidePopup();
+    return faint;
+}
+
 // Whether text, shortened to width in its box's font, would look like
 // another of the box's entries shortened so.
 bool shortenedAlike(const QComboBox *box, const QString &text, double width)
@@ -576,10 +587,7 @@ void TestReadability::everyListItemStandsOut()
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     QTest::mouseClick(box, Qt::LeftButton);
-    QAbstractItemView *list = box->view();
-    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-    const QStringList faint = faintEntriesOfOpenList(box);
-    box->hidePopup();
+    const QStringList faint = faintEntriesOnceShown(box);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
@@ -612,10 +620,7 @@ void TestReadability::listOpenedAnyWayStandsOutWhole()
     } else {
         box->showPopup();
     }
-    QAbstractItemView *list = box->view();
-    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-    const QStringList faint = faintEntriesOfOpenList(box);
-    box->hidePopup();
+    const QStringList faint = faintEntriesOnceShown(box);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 

@@ -1,0 +1,162 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How a text is fitted into a place, and where a group's title finds room,
+// measured on the geometry alone, without painting.
+#include "readability.h"
+#include "textfit.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(Shrink)
+
+namespace {
+
+constexpr QChar ellipsis(0x2026);
+
+QFont designFont()
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPointSize(10);
+    return font;
+}
+
+// The width of text in the design font, scaled.
+qreal widthOf(const QString &text, qreal scale)
+{
+    return QFontMetricsF(designFont()).horizontalAdvance(text) * scale;
+}
+
+} // namespace
+
+class TestTextFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textFitsItsRoom_data();
+    void textFitsItsRoom();
+    void tooShortARoomTakesTheLargestFontThatFits();
+    void aFittedTextIsFoundAgain();
+    void titleRoomStopsAtTheControls_data();
+    void titleRoomStopsAtTheControls();
+};
+
+void TestTextFit::textFitsItsRoom_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("scale"); // the room's width, over the text's own
+    QTest::addColumn<Shrink>("shrink");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<qreal>("smallestSize"); // of the design font's 10 pt
+
+    const auto row = [](const char *name, const char *text, qreal scale, Shrink shrink, bool whole,
+                        qreal smallest) {
+        QTest::newRow(name) << QString::fromUtf8(text) << scale << shrink << whole << smallest;
+    };
+    row("fits in its own font", "Ом", 1.5, Shrink::slightly, true, 10);
+    row("exactly as wide as its room", "Фиолетовый", 1.0, Shrink::slightly, true, 10);
+    row("a little too wide, whole a little smaller", "Фиолетовый", 0.9, Shrink::slightly, true, 8);
+    row("much too wide, shortened in its own font", "Фиолетовый", 0.6, Shrink::slightly, false, 10);
+    row("a tolerance shortened keeps its number", "% - (+/-) 0,25", 0.6, Shrink::slightly, false,
+        10);
+    row("as far as the hint, whole in its size", "Фиолетовый", 0.75, Shrink::asFarAsTheHint, true,
+        7);
+    row("too wide even in the hint's size", "Фиолетовый", 0.3, Shrink::asFarAsTheHint, false, 7);
+}
+
+void TestTextFit::textFitsItsRoom()
+{
+    QFETCH(QString, text);
+    QFETCH(qreal, scale);
+    QFETCH(Shrink, shrink);
+    QFETCH(bool, whole);
+    QFETCH(qreal, smallestSize);
+
+    const qreal width = widthOf(text, scale);
+    const Fitted shown = fitted(text, designFont(), roomOfWidth(width), shrink);
+    QVERIFY2(QFontMetricsF(shown.font).horizontalAdvance(shown.text) <= width,
+             qPrintable(shown.text));
+    QVERIFY(shown.font.pointSizeF() >= smallestSize);
+    QVERIFY(shown.font.pointSizeF() <= 10);
+    if (whole) {
+        QCOMPARE(shown.text, text);
+        return;
+    }
+    const auto at = shown.text.indexOf(ellipsis);
+    QVERIFY2(at >= 0, qPrintable(shown.text));
+    if (text.back().isDigit())
+        QVERIFY2(at == 0 && shown.text.endsWith(text.section(QLatin1Char(' '), -1)),
+                 qPrintable(shown.text));
+    else
+        QVERIFY2(at == shown.text.size() - 1 && text.startsWith(shown.text.left(at)),
+                 qPrintable(shown.text));
+}
+
+// A title's line may not reach below its room, as the fractional metrics that
+// lay it out measure it, not the whole pixels that QFontMetrics rounds to.
+void TestTextFit::tooShortARoomTakesTheLargestFontThatFits()
+{
+    const QString title = QStringLiteral("Маркировка");
+    const qreal ownHeight = QFontMetricsF(designFont()).height();
+    const QSizeF room(widthOf(title, 2), ownHeight * 0.92);
+    const Fitted shown = fitted(title, designFont(), room);
+    QCOMPARE(shown.text, title);
+    QVERIFY(QFontMetricsF(shown.font).height() <= room.height());
+    QFont halfAPointLarger = shown.font;
+    halfAPointLarger.setPointSizeF(shown.font.pointSizeF() + 0.5);
+    QVERIFY(QFontMetricsF(halfAPointLarger).height() > room.height());
+}
+
+void TestTextFit::aFittedTextIsFoundAgain()
+{
+    const QString text = QStringLiteral("Коричневый");
+    const QSizeF room = roomOfWidth(widthOf(text, 0.6));
+    const Fitted first = fitted(text, designFont(), room);
+    const Fitted again = fitted(text, designFont(), room);
+    QCOMPARE(again.text, first.text);
+    QCOMPARE(again.font, first.font);
+}
+
+void TestTextFit::titleRoomStopsAtTheControls_data()
+{
+    QTest::addColumn<QList<QRect>>("controls");
+    QTest::addColumn<bool>("stopsBelow");
+    QTest::addColumn<bool>("stopsRight");
+    QTest::newRow("no controls: the whole top edge") << QList<QRect>{} << false << false;
+    QTest::newRow("a label at the left edge, low: above it")
+        << QList<QRect>{{4, 12, 100, 16}} << true << false;
+    QTest::newRow("a field beside the title: left of it")
+        << QList<QRect>{{120, 4, 60, 25}} << false << true;
+    QTest::newRow("both, as the resistance group has them")
+        << QList<QRect>{{4, 12, 100, 16}, {120, 4, 60, 25}} << true << true;
+}
+
+void TestTextFit::titleRoomStopsAtTheControls()
+{
+    QFETCH(QList<QRect>, controls);
+    QFETCH(bool, stopsBelow);
+    QFETCH(bool, stopsRight);
+
+    QGroupBox group(QStringLiteral("Сопротивление"));
+    group.setFont(designFont());
+    group.resize(300, 60);
+    for (const QRect &place : controls)
+        (new QWidget(&group))->setGeometry(place);
+    const QRectF room = titleRoom(&group);
+    const qreal lineHeight = QFontMetricsF(group.font()).height();
+    const qreal margin = std::floor(lineHeight / 2);
+    QCOMPARE(room.left(), margin);
+    QCOMPARE(room.top(), 0.0);
+    QCOMPARE(room.bottom(), stopsBelow ? 12.0 : lineHeight);
+    QCOMPARE(room.right(), stopsRight ? 120 - margin : 300 - margin);
+    for (const QRect &place : controls)
+        QVERIFY(!QRectF(place).intersects(room));
+}
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
