@@ -46,7 +46,7 @@ void TestBandTable::everyColumnOfEveryColour_data()
     // The list's texts and swatches are shared with the window's tests; the
     // digits and multipliers are the colour code's.
     auto row = [](band::Colour colour, std::optional<int> digit, int exponent) {
-        const auto item
+        const auto *const item
             = std::find_if(colourItems.begin(), colourItems.end(),
                            [colour](const ColourItem &one) { return one.colour == colour; });
         QTest::addRow("%s %s", band::nameOf(colour), item->text)

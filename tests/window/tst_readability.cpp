@@ -328,7 +328,7 @@ QStringList faintEntriesOnceShown(QComboBox *box)
 {
     if (!QTest::qWaitForWindowExposed(box->view()->window()))
         return {QStringLiteral("the list did not show")};
-    const QStringList faint = faintEntriesOfOpenList(box);
+    QStringList faint = faintEntriesOfOpenList(box);
     box->hidePopup();
     return faint;
 }
@@ -378,8 +378,7 @@ QString tooltipOnHovering(QWidget *widget)
     QHelpEvent hovering(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
     QCoreApplication::sendEvent(widget, &hovering);
     // Where the widget shows none, the last tooltip may still be fading.
-    const QString shown
-        = hovering.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    QString shown = hovering.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
     QToolTip::hideText();
     return shown;
 }
