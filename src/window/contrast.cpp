@@ -123,28 +123,45 @@ QPalette boxPalette(const QColor &swatch, const QSize &boxSize)
 
 } // namespace
 
+namespace {
+
+// A palette made from one colour derives every role of every colour group
+// from it, and finding its text colours draws the face three times, which
+// costs more than all the rest of a pick; so each is made once, under the
+// style and the desktop's palette that it was made for.
+struct SwatchPalettes
+{
+    QPointer<QStyle> style;
+    qint64 desktopPalette = 0;
+    QHash<QRgb, QPalette> palettes;
+};
+
+SwatchPalettes &swatchPalettes()
+{
+    static SwatchPalettes made;
+    return made;
+}
+
+} // namespace
+
 const QPalette &swatchPalette(const QColor &swatch, const QSize &boxSize)
 {
-    // A palette made from one colour derives every role of every colour group
-    // from it, and finding its text colours draws the face three times, which
-    // costs more than all the rest of a pick; so each is made once, under the
-    // style and the desktop's palette that it was made for.
-    static struct
-    {
-        QPointer<QStyle> style;
-        qint64 desktopPalette = 0;
-        QHash<QRgb, QPalette> palettes;
-    } made;
-    if (made.style != QApplication::style()
-        || made.desktopPalette != QApplication::palette().cacheKey()) {
-        made.style = QApplication::style();
-        made.desktopPalette = QApplication::palette().cacheKey();
-        made.palettes.clear();
-    }
-    const auto known = made.palettes.constFind(swatch.rgb());
-    if (known != made.palettes.constEnd())
+    QHash<QRgb, QPalette> &palettes = swatchPalettes().palettes;
+    const auto known = palettes.constFind(swatch.rgb());
+    if (known != palettes.constEnd())
         return *known;
-    return *made.palettes.insert(swatch.rgb(), boxPalette(swatch, boxSize));
+    return *palettes.insert(swatch.rgb(), boxPalette(swatch, boxSize));
+}
+
+void forgetSwatchPalettesOfAnotherLook()
+{
+    SwatchPalettes &made = swatchPalettes();
+    if (made.style == QApplication::style()
+        && made.desktopPalette == QApplication::palette().cacheKey())
+        return;
+    made.style = QApplication::style();
+    made.desktopPalette = QApplication::palette().cacheKey();
+    made.palettes.clear();
 }
 
 QColor readableTextOn(const QColor &background)

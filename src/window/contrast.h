@@ -17,3 +17,8 @@ QColor readableTextOn(const QColor &background);
 // readable on the face as the application's style draws it. Made once for
 // each swatch while the style and the desktop's palette stay as they are.
 const QPalette &swatchPalette(const QColor &swatch, const QSize &boxSize);
+
+// Forgets the swatch palettes made for a style or a desktop palette other than
+// the application's, as a box hears of a new one; the first box to hear
+// forgets them, and the others find them made anew.
+void forgetSwatchPalettesOfAnotherLook();

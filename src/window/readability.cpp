@@ -99,6 +99,7 @@ void paintBox(QComboBox *box)
 // swatch's own, whose face is the swatch.
 void wearSwatchAgain(QComboBox *box)
 {
+    forgetSwatchPalettesOfAnotherLook();
     if (box->testAttribute(Qt::WA_SetPalette))
         box->setPalette(
             swatchPalette(box->palette().color(QPalette::Active, QPalette::Button), box->size()));
