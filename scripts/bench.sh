@@ -27,6 +27,8 @@ scripts/deps.sh build test bench
 cmake --preset release -DRESISTOR_BENCH=ON >/dev/null
 cmake --build --preset release --target resistor bench_window floor_window startup_probe
 bin=$root/build/release
+# The design font, whatever the machine has, as the tests have it.
+export FONTCONFIG_FILE=$bin/tests/fonts/DejaVuSans.conf
 
 # shellcheck source=tests/support/xsession.sh
 source tests/support/xsession.sh
