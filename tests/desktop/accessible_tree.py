@@ -39,6 +39,16 @@ def walk(node):
             yield from walk(child)
 
 
+def walk_shown(node):
+    """The nodes a screen reader finds on screen: none that lies under one not showing, such as
+    a box's list, which Qt 6.8 keeps under the box with its entry focused while it is closed."""
+    yield node
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
+            yield from walk_shown(child)
+
+
 def application(name, seconds=20):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -74,7 +84,7 @@ def labelled(app, label):
 
 
 def focused(app):
-    for node in walk(app):
+    for node in walk_shown(app):
         if node.getState().contains(pyatspi.STATE_FOCUSED) and node.getRole() != pyatspi.ROLE_FRAME:
             return node
     return None

@@ -35,23 +35,24 @@ export WAYLAND_DISPLAY=$socket
 WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland start_program "$program"
 
 # The window is shown once the program acknowledges the compositor's first configure.
+# An object is written xdg_surface@14 by libwayland before 1.23, xdg_surface#14 after.
 traffic=$workdir/stderr
 for _ in $(seq $((patience * 10))); do
-    grep -q 'xdg_surface@[0-9]*\.ack_configure' "$traffic" && break
+    grep -q 'xdg_surface[@#][0-9]*\.ack_configure' "$traffic" && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
 if grep -q 'Could not find the Qt platform plugin "wayland"' "$traffic"; then
     skip "Qt's Wayland platform plugin is not installed"
 fi
-grep -q 'xdg_surface@[0-9]*\.ack_configure' "$traffic" || { cat "$traffic"; fail "no window was shown"; }
+grep -q 'xdg_surface[@#][0-9]*\.ack_configure' "$traffic" || { cat "$traffic"; fail "no window was shown"; }
 
-sent=$(grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$traffic" | sed 's/.*("\(.*\)")/\1/')
+sent=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_app_id("[^"]*")' "$traffic" | sed 's/.*("\(.*\)")/\1/')
 [[ $sent == "$app_id" ]] || fail "the window sends the app id '$sent', not $app_id"
 echo "the window sends the app id $sent"
 
-minimum=$(grep -o 'xdg_toplevel@[0-9]*\.set_min_size([0-9]*, [0-9]*)' "$traffic" | tail -n 1 | sed 's/.*(//; s/)//')
-maximum=$(grep -o 'xdg_toplevel@[0-9]*\.set_max_size([0-9]*, [0-9]*)' "$traffic" | tail -n 1 | sed 's/.*(//; s/)//')
+minimum=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_min_size([0-9]*, [0-9]*)' "$traffic" | tail -n 1 | sed 's/.*(//; s/)//')
+maximum=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_max_size([0-9]*, [0-9]*)' "$traffic" | tail -n 1 | sed 's/.*(//; s/)//')
 [[ -n $minimum && $minimum == "$maximum" && $minimum != "0, 0" ]] ||
     fail "the window's minimum size is '$minimum' and its maximum size '$maximum'"
 echo "the window has one size, $minimum"
