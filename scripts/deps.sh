@@ -15,10 +15,18 @@ declare -A needs=(
     [bench]="libxcb1-dev valgrind"
 )
 
+# Debian 13 splits KDE's styles by Qt: kde-style-breeze is Breeze for Qt 6
+# there, with Oxygen for Qt 6 beside it, and Qt 5's Breeze is a package of its
+# own; Plasma's own platform theme is there for Qt 6.
+declare -A needs_since_debian13=(
+    [ci]="kde-style-breeze-qt5 kde-style-oxygen-qt6 plasma-integration"
+)
+release=$(. /etc/os-release 2>/dev/null && [[ ${ID:-} == debian ]] && echo "${VERSION_ID:-}" || true)
+
 wanted=()
 for need in "$@"; do
     [[ -v needs[$need] ]] || { echo "deps.sh: unknown need '$need'" >&2; exit 2; }
-    read -r -a packages <<<"${needs[$need]}"
+    read -r -a packages <<<"${needs[$need]} ${release:+$( ((release >= 13)) && echo "${needs_since_debian13[$need]:-}")}"
     wanted+=("${packages[@]}")
 done
 

@@ -67,14 +67,20 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
 program=$root/usr/bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [[ -x $program ]] || fail "the desktop entry runs $program, which is not installed"
 
-# The hardening of Debian's own builds. hardening-check counts any memcpy or
-# memmove as a libc call left unfortified, though the compiler makes them of its
-# own (moving vector elements) with no size to check; lintian leaves them out
-# for that reason, and so does this check.
+# The hardening of Debian's own builds. hardening-check counts any memcpy,
+# memmove or (from GCC 14) memset as a libc call left unfortified, though the
+# compiler makes them of its own (moving or clearing vector elements) with no
+# size to check; lintian leaves them out for that reason, and so does this check.
 if [[ $hardening == none ]]; then
     echo "the build is not hardened; hardening-check is not run"
 else
     checks=(--nofortify)
+    # Branch protection (BTI and PAC) is an arm64 feature, which hardening-check
+    # 2.25 asks of every program.
+    if [[ $(dpkg-architecture -qDEB_HOST_ARCH) != arm64 ]] &&
+        grep -q -e '--nobranchprotection' <(hardening-check --help 2>&1); then
+        checks+=(--nobranchprotection)
+    fi
     start_files=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/Scrt1.o
     if ! readelf -n "$start_files" 2>/dev/null | grep -q IBT; then
         # The linker marks a program as protected only when every object is,
@@ -89,7 +95,7 @@ else
     cat "$workdir/hardening.log"
     if [[ $hardening == fortified ]]; then
         fortify=$(sed -n 's/^ Fortify Source functions: //p' "$workdir/hardening.log")
-        unfortified=$(sed -n 's/^\tunprotected: //p' "$workdir/hardening.log" | grep -v -x -E 'w?mem(cpy|move)' || true)
+        unfortified=$(sed -n 's/^\tunprotected: //p' "$workdir/hardening.log" | grep -v -x -E 'w?mem(cpy|move|set)' || true)
         [[ $fortify == yes* || -z $unfortified ]] || fail "libc calls left unfortified:" $unfortified
     fi
 fi
