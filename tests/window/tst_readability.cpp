@@ -764,10 +764,14 @@ void TestReadability::focusStandsOutOnEveryColour()
     QVERIFY2(strongest >= focusContrast, qPrintable(QStringLiteral("%1:1").arg(strongest)));
     // As a ring, not as a fill that hides the band's colour.
     const QRect field = textAreaOf(box);
-    const auto faceOf = [&field](const QImage &image) {
+    // The colour most of the box has inside the ring, around its text and arrow.
+    const auto faceOf = [box](const QImage &image) {
         std::map<QRgb, int> counts;
-        for (int x = field.left(); x <= field.right(); ++x)
-            ++counts[image.pixel(x, field.center().y())];
+        const QRect inside = box->rect().adjusted(4, 4, -4, -4);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ++counts[image.pixel(x, y)];
+        }
         return std::max_element(
                    counts.begin(), counts.end(),
                    [](const auto &one, const auto &other) { return one.second < other.second; })
