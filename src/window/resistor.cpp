@@ -21,8 +21,9 @@
 #include <memory>
 #include <optional>
 
-// The window library is static, so its icon resource is not registered by itself.
-static void initResources()
+// The window library is static, so its icon resource is not registered by
+// itself; Q_INIT_RESOURCE may not stand in a namespace, an anonymous one included.
+static void initResources() // NOLINT(misc-use-anonymous-namespace)
 {
     Q_INIT_RESOURCE(resistor);
 }

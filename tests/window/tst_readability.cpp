@@ -1045,10 +1045,12 @@ void TestReadability::bandBoxesStandOutAfterAStyleSwitch()
         for (const band::Colour colour : colours::all) {
             for (int band = 1; band <= 6; ++band)
                 form.setColourOfBand(band, colour);
-            measure();
+            if (measure)
+                measure();
         }
     };
-    pickEach([] {});
+    // Every colour's palette made under the style before the switch.
+    pickEach({});
     // Six colours shown as the style changes, each in its own box.
     const QList<band::Colour> shown{blue, green, violet, brown, red, black};
     for (int band = 1; band <= 6; ++band)
