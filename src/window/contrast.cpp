@@ -121,10 +121,6 @@ QPalette boxPalette(const QColor &swatch, const QSize &boxSize)
     return palette;
 }
 
-} // namespace
-
-namespace {
-
 // A palette made from one colour derives every role of every colour group
 // from it, and finding its text colours draws the face three times, which
 // costs more than all the rest of a pick; so each is made once, under the

@@ -82,8 +82,7 @@ Resistor::Resistor(QWidget *parent)
     for (QComboBox *bandBox : bandBoxesOf(*ui))
         bandBox->setEnabled(false);
     keepTextsReadable();
-    // Measuring the bars may polish the window, and a style such as Breeze
-    // makes each box's list as it polishes it: the lists are watched first.
+    // As tall as the bars need to leave the form whole, from when it is shown.
     new WholeFormSize(this); // owned by the window
     // The desktop's keys to quit, and Ctrl+Q where it names none.
     QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);

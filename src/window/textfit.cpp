@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -71,11 +72,11 @@ Fitted fitNow(const Fitting &fitting, const QFont &font)
     };
     if (text.isEmpty() || fits(font))
         return {text, font};
+    // The font's own, first of the candidates, is tried already.
     const std::vector<QFont> fonts = candidateFonts(font, fitting.shrink);
-    for (const QFont &candidate : fonts) {
-        if (fits(candidate))
-            return {text, candidate};
-    }
+    const auto smaller = std::find_if(std::next(fonts.begin()), fonts.end(), fits);
+    if (smaller != fonts.end())
+        return {text, *smaller};
     // Shortened in the largest font whose line is not taller than the room.
     const auto tallEnough = std::find_if(fonts.begin(), fonts.end(), fitsHeight);
     const QFont shortened = tallEnough != fonts.end() ? *tallEnough : fonts.back();
