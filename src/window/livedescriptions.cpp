@@ -6,7 +6,9 @@
 #include "conversion.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
@@ -39,6 +41,16 @@ QLabel *labelOf(const QComboBox *box)
     return nullptr;
 }
 
+// Qt 6.8 selects a box's entry in its hidden list, where a screen reader
+// finds it; before, the list's selection followed only its popup.
+bool qtSelectsTheEntryInTheList()
+{
+    QComboBox probe;
+    probe.addItems({QStringLiteral("0"), QStringLiteral("1")});
+    probe.setCurrentIndex(1);
+    return probe.view()->selectionModel()->isSelected(probe.model()->index(1, 0));
+}
+
 QString joined(const QStringList &parts)
 {
     QStringList sentences;
@@ -55,9 +67,11 @@ LiveDescriptions::LiveDescriptions(const Controls &controls, QObject *parent)
     : QObject(parent)
     , controls(controls)
 {
-    describeWhenDone.setSingleShot(true);
-    describeWhenDone.setInterval(0);
-    connect(&describeWhenDone, &QTimer::timeout, this, &LiveDescriptions::describeChanges);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    announceWhenDone.setSingleShot(true);
+    announceWhenDone.setInterval(0);
+    connect(&announceWhenDone, &QTimer::timeout, this, &LiveDescriptions::announceAChangedAnswer);
+#endif
     QAccessible::installActivationObserver(this);
     accessibilityActiveChangedTo(QAccessible::isActive());
 }
@@ -79,7 +93,13 @@ void LiveDescriptions::accessibilityActiveChangedTo(bool active)
     if (!active)
         return;
     startListening();
-    describeAll();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    lastAnswer = answer();
+#endif
+    // The control that has the focus now is heard first.
+    QWidget *focus = QApplication::focusWidget();
+    if (formDescriptions.contains(focus))
+        describe(focus);
 }
 
 // Nothing of this is made before assistive technology first listens, which
@@ -87,16 +107,28 @@ void LiveDescriptions::accessibilityActiveChangedTo(bool active)
 void LiveDescriptions::startListening()
 {
     // A screen reader may come and go; what the form says is kept from the first time.
-    if (!labels.isEmpty())
+    if (!formDescriptions.isEmpty())
         return;
+    qtShowsEntries = qtSelectsTheEntryInTheList();
     formDescriptions.insert(controls.value, controls.value->accessibleDescription());
-    connect(controls.value, &QLineEdit::textChanged, this, [this] { changed(nullptr); });
+    controls.value->installEventFilter(this);
     for (QComboBox *box : boxes()) {
         formDescriptions.insert(box, box->accessibleDescription());
-        labels.insert(box, labelByItsName(box));
-        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                [this, box] { changed(box); });
+        // A list is heard by its name when it opens; a screen reader makes
+        // every list, so naming them costs nothing it would not cost anyway.
+        box->view()->setAccessibleName(labelByItsName(box)->text());
+        box->installEventFilter(this);
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Every box's entry can change the answer: the band count its kind, the
+    // bands and units its value, the tolerance and TCR their parts; so does
+    // the value field's text.
+    connect(controls.value, &QLineEdit::textChanged, this, &LiveDescriptions::answerMayChange);
+    for (QComboBox *box : boxes()) {
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                &LiveDescriptions::answerMayChange);
+    }
+#endif
 }
 
 std::array<QComboBox *, 10> LiveDescriptions::boxes() const
@@ -106,17 +138,13 @@ std::array<QComboBox *, 10> LiveDescriptions::boxes() const
             bands[1],      bands[2],           bands[3],     bands[4],           bands[5]};
 }
 
-// Every box's entry can change the answer: the band count its kind, the
-// bands and units its value, the tolerance and TCR their parts; so does the
-// value field's text (no box).
-void LiveDescriptions::changed(QComboBox *box)
+// Qt delivers FocusIn before it tells assistive technology that the focus
+// has moved, so the screen reader reads the description made here.
+bool LiveDescriptions::eventFilter(QObject *watched, QEvent *event)
 {
-    // Without a listener nothing is said; activation describes everything anew.
-    if (!listening)
-        return;
-    if (box != nullptr)
-        changedBoxes.insert(box);
-    describeWhenDone.start();
+    if (event->type() == QEvent::FocusIn && listening)
+        describe(static_cast<QWidget *>(watched));
+    return QObject::eventFilter(watched, event);
 }
 
 // A box without a label of its own gets one, hidden, with its accessible
@@ -133,47 +161,45 @@ QLabel *LiveDescriptions::labelByItsName(QComboBox *box)
     return label;
 }
 
-void LiveDescriptions::describeAll()
+// Each change is an event a screen reader may ask about; one that changes
+// nothing is not sent.
+void LiveDescriptions::describe(QWidget *control)
 {
-    describeWhenDone.stop();
-    changedBoxes.clear();
-    const QString now = answer();
-    for (QComboBox *box : boxes()) {
-        // A list is heard by its name when it opens; a screen reader makes
-        // every list, so naming them costs nothing it would not cost anyway.
-        box->view()->setAccessibleName(labels.value(box)->text());
-        describe(box, now);
-    }
-    describeAnswer(now);
+    const QString description = descriptionOf(control);
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
 }
 
-void LiveDescriptions::describeChanges()
+QString LiveDescriptions::descriptionOf(QWidget *control) const
 {
-    const QSet<QComboBox *> boxesChanged = std::exchange(changedBoxes, {});
-    if (!listening)
+    QStringList parts;
+    auto *box = qobject_cast<QComboBox *>(control);
+    if (box != nullptr && !qtShowsEntries)
+        parts << spokenEntry(box);
+    if (control == controls.value || control == controls.unit)
+        parts << answer();
+    parts << formDescriptions.value(control);
+    return joined(parts);
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void LiveDescriptions::answerMayChange()
+{
+    if (listening)
+        announceWhenDone.start();
+}
+
+// Said after what the screen reader says of the pick or the key itself.
+void LiveDescriptions::announceAChangedAnswer()
+{
+    const QString now = answer();
+    if (!listening || now == std::exchange(lastAnswer, now))
         return;
-    const QString now = answer();
-    // The unit box is described with the answer.
-    for (QComboBox *box : boxesChanged) {
-        if (box != controls.unit)
-            describe(box, now);
-    }
-    describeAnswer(now);
+    QAccessibleAnnouncementEvent announcement(controls.value->window(), now);
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&announcement);
 }
-
-void LiveDescriptions::describe(QComboBox *box, const QString &answer)
-{
-    const QString answerPart = box == controls.unit ? answer : QString();
-    box->setAccessibleDescription(
-        joined({spokenEntry(box), answerPart, formDescriptions.value(box)}));
-}
-
-void LiveDescriptions::describeAnswer(const QString &answer)
-{
-    controls.value->setAccessibleDescription(
-        joined({answer, formDescriptions.value(controls.value)}));
-    describe(controls.unit, answer);
-}
+#endif
 
 // "4.7 КОм, допуск ±5 %, ТКС 100" with a band count, "Полосы 1–4: Желтый,
 // Фиолетовый, Черный, Коричневый, допуск ±5 %" without one.

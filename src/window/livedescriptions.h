@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader hears of the window's state: the accessible
-// descriptions of its boxes and of the value field follow what they show.
+// What a screen reader hears of the window's state: a control's accessible
+// description says what it holds when the focus arrives at it, and on Qt 6.8
+// and newer a changed answer is announced while the focus stays.
 #pragma once
 
 #include <QAccessible>
 #include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QTimer>
+#include <QtGlobal>
 
 #include <array>
 
@@ -20,13 +21,18 @@ class QWidget;
 
 // On Linux Qt names a box by its entry and a screen reader calls it by the
 // label whose buddy it is, so each box gets a label, hidden where the window
-// shows none. Qt 6.4 gives a screen reader no other way to the entry of a
-// labelled box, so each box's description starts with its entry. The value
+// shows none. Before Qt 6.8 a screen reader has no other way to the entry of
+// a labelled box, so there each box's description starts with its entry;
+// Qt 6.8 shows the entry as the selection of the box's hidden list. The value
 // field and the unit box also say the answer: with a band count, the value
 // with its unit, tolerance and TCR; without one, the colours of bands 1 to 4.
-// The rest of each description is the one the form gives. Nothing of this is
-// kept up while no assistive technology listens, and what one user action
-// changes is described once, when its chain of slots has run.
+// The rest of each description is the one the form gives.
+//
+// A description is set as the focus arrives, before Qt tells the screen
+// reader of the focus, and never while the control has it: orca 43 cannot
+// speak a description change of the control it is on, and keeping every
+// description current would cost each pick as much again. Nothing of this is
+// done while no assistive technology listens.
 class LiveDescriptions : public QObject, public QAccessible::ActivationObserver
 {
 public:
@@ -48,29 +54,37 @@ public:
 
     void accessibilityActiveChanged(bool active) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     std::array<QComboBox *, 10> boxes() const;
     void accessibilityActiveChangedTo(bool active);
     void startListening();
     static QLabel *labelByItsName(QComboBox *box);
-    void changed(QComboBox *box);
-    void describeAll();
-    void describeChanges();
-    void describe(QComboBox *box, const QString &answer);
-    void describeAnswer(const QString &answer);
+    void describe(QWidget *control);
+    QString descriptionOf(QWidget *control) const;
     QString answer() const;
     QString colours() const;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    void answerMayChange();
+    void announceAChangedAnswer();
+#endif
 
     Controls controls;
+    // What the form says of each control, kept from the first time
+    // assistive technology listened.
     QHash<const QWidget *, QString> formDescriptions;
-    // Each box's label, the window's own or made for a screen reader, once
-    // assistive technology has first listened.
-    QHash<const QComboBox *, QLabel *> labels;
-    // What the user action under way has changed, described once it is done.
-    QSet<QComboBox *> changedBoxes;
-    QTimer describeWhenDone;
+    // Whether this Qt shows a box's entry to assistive technology itself.
+    bool qtShowsEntries = false;
     // Whether assistive technology listens, as Qt last told its observers:
     // QAccessible::isActive() asks the platform's bridge, which
     // QAccessible::setActive() does not reach.
     bool listening = false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // What one user action changes is announced once its chain of slots has
+    // run, and only if the answer is not what was last heard.
+    QTimer announceWhenDone;
+    QString lastAnswer;
+#endif
 };

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the calculator with real key presses and reads its accessible tree
 over AT-SPI as a screen reader does: who labels each control, what its
-description says, and that everything shown has a name.
+description says when the focus arrives, what is announced while the focus
+stays, and that everything shown has a name.
 
 Run by accessible_tree.sh, which starts the X server, the buses and the program."""
 import subprocess
@@ -10,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failures = []
 
@@ -91,8 +93,11 @@ def focused(app):
 
 
 def eventually(condition, seconds=5):
+    """Whether condition holds within the time, with the bus's events delivered meanwhile."""
     deadline = time.monotonic() + seconds
     while not condition() and time.monotonic() < deadline:
+        while GLib.MainContext.default().iteration(False):
+            pass
         time.sleep(0.1)
     return condition()
 
@@ -110,7 +115,33 @@ def heard_on_focus(app, label, name):
           f"{labels_of(node) if node else None} holding {node.name if node else None!r}")
 
 
+announcements = []
+
+
+def heard(event):
+    announcements.append(event.any_data)
+
+
+def announces(answer):
+    """Qt 6.8 and newer announce a changed answer; before, nothing is announced."""
+    if qt_announces:
+        holds = eventually(lambda: answer in announcements)
+        check(holds, f"{answer!r} is announced, and what is announced is {announcements}")
+    else:
+        eventually(lambda: False, seconds=0.5)
+        check(not announcements, f"nothing is announced, and {announcements} is")
+    announcements.clear()
+
+
 app = application("Resistor")
+qt_version = tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
+qt_announces = qt_version >= (6, 8)
+# Qt 6.8 shows a box's entry as its list's selection; before, the description starts with it.
+def entry(text):
+    return "" if qt_announces else text + ". "
+
+
+pyatspi.Registry.registerEventListener(heard, "object:announcement")
 field = labelled(app, "Сопротивление:")
 unit = labelled(app, "Единица измерения")
 first_band = labelled(app, "Полоса 1: первая цифра")
@@ -120,24 +151,32 @@ typed("4,7")
 keys("Tab")
 heard_on_focus(app, "Единица измерения", "Единица измерения")
 keys("Down", "Down")
-describes(unit, "КОм. Полосы 1–4: Желтый, Фиолетовый, Черный, Коричневый. Единица")
+announces("Полосы 1–4: Желтый, Фиолетовый, Черный, Коричневый")
+keys("shift+Tab")
 describes(field, "Полосы 1–4: Желтый, Фиолетовый, Черный, Коричневый. Число")
-keys("shift+Tab", "End")
+keys("End")
 typed("x")
-describes(field, "Полосы 1–4 без цветов. Число")
-describes(first_band, "Выберите. Первая цифра")
+announces("Полосы 1–4 без цветов")
+keys("Tab")
+describes(unit, entry("КОм") + "Полосы 1–4 без цветов. Единица")
 
 # From colours to a value: four bands, yellow, violet, black, brown.
-keys("Tab", "Tab", "Tab", "Tab")
+keys("Tab", "Tab", "Tab")
 heard_on_focus(app, "Количество полос:", "Выберите")
 keys("Down", "Tab")
 heard_on_focus(app, "Полоса 1: первая цифра", "Выберите")
-for steps in (7, 10, 3, 4):
+for steps in (7, 10, 3):
     keys(*["Down"] * steps)
     keys("Tab")
-describes(first_band, "Желтый. Первая цифра")
+announcements.clear()
+keys(*["Down"] * 4)
+announces("4.7 КОм")
+keys("shift+Tab", "shift+Tab", "shift+Tab")
+describes(first_band, entry("Желтый") + "Первая цифра")
+keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+describes(unit, entry("КОм") + "4.7 КОм. Единица")
+keys("shift+Tab")
 describes(field, "4.7 КОм. Число")
-describes(unit, "КОм. 4.7 КОм. Единица")
 
 hint = [node for node in walk(app) if node.getRole() == pyatspi.ROLE_TEXT and node.name == "Хмм =)"]
 check(len(hint) == 1, "the hint pane is named by its title, Хмм =)")

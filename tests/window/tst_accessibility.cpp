@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about the window: each control is named by a
-// label of its own, each box's description starts with its entry, the value
-// field and the unit box describe the answer as it changes, no two controls
-// sound alike, and nothing it can reach is unnamed.
+// label of its own; as the focus arrives at a control, its description says
+// its entry where Qt does not, and in the value field and the unit box the
+// answer; nothing changes under a control that keeps the focus; no two
+// controls sound alike, and nothing it can reach is unnamed.
 #include "sharedcases.h"
 #include "windowfixture.h"
 
@@ -59,11 +60,44 @@ QStringList labelsOf(const QAccessibleInterface *control)
     return labels;
 }
 
-// As a screen reader asks, once the user action has been handled.
+// What the form itself says of a control, as it is heard without a listener.
 QString descriptionOf(const WindowFixture &form, const char *objectName)
 {
-    QCoreApplication::processEvents();
     return accessibleOf(form, objectName)->text(QAccessible::Description);
+}
+
+// As a screen reader hears a control: when the focus arrives at it.
+QString describedOnArrival(const WindowFixture &form, const char *objectName)
+{
+    QWidget *control = form.widget(objectName);
+    if (!QTest::qWaitForWindowActive(control->window()))
+        qFatal("the window did not become active");
+    control->clearFocus();
+    control->setFocus(Qt::TabFocusReason);
+    if (!control->hasFocus())
+        qFatal("%s takes no focus", objectName);
+    return descriptionOf(form, objectName);
+}
+
+// Qt 6.8 shows a box's entry as the selection of its hidden list; before,
+// only the description can say it.
+constexpr bool qtShowsTheEntry = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
+// The entry that the box's list shows as selected to assistive technology.
+QString selectedInTheList(const WindowFixture &form, const char *objectName)
+{
+    QAccessibleInterface *box = accessibleOf(form, objectName);
+    for (int index = 0; index < box->childCount(); ++index) {
+        QAccessibleInterface *list = box->child(index);
+        if (list == nullptr || list->role() != QAccessible::List)
+            continue;
+        for (int row = 0; row < list->childCount(); ++row) {
+            QAccessibleInterface *item = list->child(row);
+            if (item != nullptr && item->state().selected)
+                return item->text(QAccessible::Name);
+        }
+    }
+    return {};
 }
 
 // Every node of the accessible tree under root that a screen reader can reach.
@@ -103,11 +137,13 @@ private slots:
     void eachControlIsNamedByItsOwnLabel_data();
     void eachControlIsNamedByItsOwnLabel();
     void onlyTheTwoVisibleLabelsAreShown();
-    void boxDescriptionsStartWithTheEntry_data();
-    void boxDescriptionsStartWithTheEntry();
+    void entryIsHeardOnceAsTheFocusArrives_data();
+    void entryIsHeardOnceAsTheFocusArrives();
     void valueAndUnitDescribeTheAnswer_data();
     void valueAndUnitDescribeTheAnswer();
-    void descriptionsCatchUpWhenAListenerComes();
+    void nothingChangesUnderTheFocus_data();
+    void nothingChangesUnderTheFocus();
+    void aListenerComingHearsTheFocusedControlAtOnce();
     void aListenerComingBackHearsTheSame();
     void noTwoControlsSoundAlike();
     void nothingReachableIsUnnamed();
@@ -160,41 +196,57 @@ void TestAccessibility::onlyTheTwoVisibleLabelsAreShown()
     QCOMPARE(shown, (QStringList{utf8("Сопротивление:"), utf8("Количество полос:")}));
 }
 
-void TestAccessibility::boxDescriptionsStartWithTheEntry_data()
+void TestAccessibility::entryIsHeardOnceAsTheFocusArrives_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("rest");
 
-    auto row = [](const char *name, const char *objectName, int index, const char *start) {
-        QTest::newRow(name) << QString::fromLatin1(objectName) << index << utf8(start);
+    auto row = [](const char *name, const char *objectName, int index, const char *entry,
+                  const char *rest) {
+        QTest::newRow(name) << QString::fromLatin1(objectName) << index << utf8(entry)
+                            << utf8(rest);
     };
-    row("band 1 yellow", "comboBox_3", 7, "Желтый. Первая цифра");
-    row("band 4 Выберите", "comboBox_6", 0, "Выберите. Множитель");
-    row("band 5 gold", "comboBox_7", 2, "Золото. Полоса допуска:");
-    row("band 6 white", "comboBox_8", 12, "Белый. Полоса ТКС:");
-    row("band count 5", "comboBox_2", 2, "5. Количество полос");
-    row("tolerance empty", "comboBox_9", 0, "пусто. Список допусков");
-    row("tolerance 0,5 %", "comboBox_9", 5, "% - (+/-) 0,5. Список допусков");
-    row("TCR 15", "comboBox_10", 3, "ТКС - 15. Список температурных");
-    row("unit empty", "comboBox", 0, "пусто. Полосы 1–4 без цветов. Единица");
-    row("unit ГОм", "comboBox", 4, "ГОм. Полосы 1–4 без цветов. Единица");
+    row("band 1 yellow", "comboBox_3", 7, "Желтый", "Первая цифра");
+    row("band 4 Выберите", "comboBox_6", 0, "Выберите", "Множитель");
+    row("band 5 gold", "comboBox_7", 2, "Золото", "Полоса допуска:");
+    row("band 6 white", "comboBox_8", 12, "Белый", "Полоса ТКС:");
+    row("band count 5", "comboBox_2", 2, "5", "Количество полос");
+    row("tolerance empty", "comboBox_9", 0, "пусто", "Список допусков");
+    row("tolerance 0,5 %", "comboBox_9", 5, "% - (+/-) 0,5", "Список допусков");
+    row("TCR 15", "comboBox_10", 3, "ТКС - 15", "Список температурных");
+    row("unit empty", "comboBox", 0, "пусто", "Полосы 1–4 без цветов. Единица");
+    row("unit ГОм", "comboBox", 4, "ГОм", "Полосы 1–4 без цветов. Единица");
 }
 
-void TestAccessibility::boxDescriptionsStartWithTheEntry()
+// Where Qt shows the entry itself, the description does not say it again.
+void TestAccessibility::entryIsHeardOnceAsTheFocusArrives()
 {
     QFETCH(QString, objectName);
     QFETCH(int, index);
-    QFETCH(QString, start);
+    QFETCH(QString, entry);
+    QFETCH(QString, rest);
 
     WindowFixture form;
     QAccessible::setActive(true);
-    auto *box = form.widget<QComboBox>(objectName.toLatin1().constData());
+    const QByteArray name = objectName.toLatin1();
+    auto *box = form.widget<QComboBox>(name.constData());
+    // Every band box usable, with the band count's own pick where that is the box.
+    if (box != form.unit())
+        form.bandCount()->setCurrentIndex(sixBands);
     // From another entry, so that the one asked for is a change.
     box->setCurrentIndex(index == 1 ? 2 : 1);
     box->setCurrentIndex(index);
-    const QString description = descriptionOf(form, objectName.toLatin1().constData());
-    QVERIFY2(description.startsWith(start), qPrintable(description));
+    form.window.show();
+    const QString description = describedOnArrival(form, name.constData());
+    if (qtShowsTheEntry) {
+        QCOMPARE(selectedInTheList(form, name.constData()), entry);
+        QVERIFY2(description.startsWith(rest), qPrintable(description));
+    } else {
+        QVERIFY2(description.startsWith(entry + QStringLiteral(". ") + rest),
+                 qPrintable(description));
+    }
 }
 
 void TestAccessibility::valueAndUnitDescribeTheAnswer_data()
@@ -259,43 +311,105 @@ void TestAccessibility::valueAndUnitDescribeTheAnswer()
     if (!tcr.isEmpty())
         WindowFixture::pick(form.tcr(), tcr);
 
-    const QString field = descriptionOf(form, "lineEdit");
+    form.window.show();
+    const QString field = describedOnArrival(form, "lineEdit");
     QVERIFY2(field.startsWith(answer + QStringLiteral(". Число")), qPrintable(field));
-    const QString unitBox = descriptionOf(form, "comboBox");
+    const QString unitBox = describedOnArrival(form, "comboBox");
     const QString entry = form.unit()->currentText();
-    QVERIFY2(unitBox.startsWith((entry.isEmpty() ? utf8("пусто") : entry) + QStringLiteral(". ")
-                                + answer + QStringLiteral(". Единица")),
+    const QString entryPart = qtShowsTheEntry
+        ? QString()
+        : (entry.isEmpty() ? utf8("пусто") : entry) + QStringLiteral(". ");
+    QVERIFY2(unitBox.startsWith(entryPart + answer + QStringLiteral(". Единица")),
              qPrintable(unitBox));
 }
 
-void TestAccessibility::descriptionsCatchUpWhenAListenerComes()
+void TestAccessibility::nothingChangesUnderTheFocus_data()
 {
-    WindowFixture form;
-    const QString formDescription = descriptionOf(form, "comboBox_3");
-    form.bandCount()->setCurrentIndex(fourBands);
-    form.setValueBands({colours::yellow, colours::violet, colours::black, colours::brown});
-    QCOMPARE(descriptionOf(form, "comboBox_3"), formDescription);
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<int>("bandCount");
+    QTest::addColumn<QString>("keys"); // v for the Down key
+    QTest::addColumn<QString>("entryOnReturn");
+    QTest::addColumn<QString>("restOnReturn");
 
-    QAccessible::setActive(true);
-    QCOMPARE(descriptionOf(form, "comboBox_3"), utf8("Желтый. ") + formDescription);
-    QVERIFY(descriptionOf(form, "lineEdit").startsWith(utf8("4.7 КОм. ")));
+    auto row = [](const char *name, const char *objectName, int bandCount, const char *keys,
+                  const char *entry, const char *rest) {
+        QTest::newRow(name) << QString::fromLatin1(objectName) << bandCount << utf8(keys)
+                            << utf8(entry) << utf8(rest);
+    };
+    row("band 1 picked from the keyboard", "comboBox_3", fourBands, "vv", "Золото", "Первая цифра");
+    row("band count picked from the keyboard", "comboBox_2", 0, "v", "4", "Количество полос");
+    row("unit picked from the keyboard", "comboBox", 0, "vv", "МОм",
+        "Полосы 1–4: Желтый, Фиолетовый, Черный, Желтый. Единица");
+    row("value typed over", "lineEdit", 0, "10", "",
+        "Полосы 1–4: Коричневый, Черный, Черный, Золото. Число");
 }
 
-// The description after the entry, and the label, tell the control apart:
-// band 5 and the tolerance box once both began "Допуск сопротивления".
-// A screen reader that stops and starts again finds the same descriptions,
-// each said once.
+// A screen reader that cannot speak a change of the description under the
+// focus hears nothing wrong: the description stays as it was when the focus
+// came, and is new when the focus comes again.
+void TestAccessibility::nothingChangesUnderTheFocus()
+{
+    QFETCH(QString, objectName);
+    QFETCH(int, bandCount);
+    QFETCH(QString, keys);
+    QFETCH(QString, entryOnReturn);
+    QFETCH(QString, restOnReturn);
+
+    WindowFixture form;
+    QAccessible::setActive(true);
+    form.bandCount()->setCurrentIndex(bandCount);
+    form.type(QStringLiteral("4,7"));
+    WindowFixture::pick(form.unit(), QStringLiteral("Ом"));
+    form.window.show();
+    const QByteArray name = objectName.toLatin1();
+    QWidget *control = form.widget(name.constData());
+    const QString onArrival = describedOnArrival(form, name.constData());
+    for (const QChar key : keys) {
+        if (key == QLatin1Char('v'))
+            QTest::keyClick(control, Qt::Key_Down);
+        else
+            form.type(key);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(descriptionOf(form, name.constData()), onArrival);
+
+    const QString onReturn = describedOnArrival(form, name.constData());
+    const QString entryPart = qtShowsTheEntry || entryOnReturn.isEmpty()
+        ? QString()
+        : entryOnReturn + QStringLiteral(". ");
+    QVERIFY2(onReturn.startsWith(entryPart + restOnReturn), qPrintable(onReturn));
+}
+
+// The control that has the focus when a screen reader comes is described at
+// once; the others as the focus arrives.
+void TestAccessibility::aListenerComingHearsTheFocusedControlAtOnce()
+{
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(fourBands);
+    form.setValueBands({colours::yellow, colours::violet, colours::black, colours::brown});
+    form.window.show();
+    const QString formDescription = describedOnArrival(form, "lineEdit");
+    QVERIFY2(formDescription.startsWith(utf8("Число")), qPrintable(formDescription));
+
+    QAccessible::setActive(true);
+    QCOMPARE(descriptionOf(form, "lineEdit"), utf8("4.7 КОм. ") + formDescription);
+    const QString firstBand = describedOnArrival(form, "comboBox_3");
+    QVERIFY2(firstBand.startsWith(utf8(qtShowsTheEntry ? "Первая цифра" : "Желтый. Первая цифра")),
+             qPrintable(firstBand));
+}
+
 void TestAccessibility::aListenerComingBackHearsTheSame()
 {
     WindowFixture form;
     QAccessible::setActive(true);
     form.bandCount()->setCurrentIndex(fourBands);
     form.setValueBands({colours::yellow, colours::violet, colours::black, colours::brown});
-    const QString first = descriptionOf(form, "comboBox_3");
+    form.window.show();
+    const QString first = describedOnArrival(form, "lineEdit");
     QAccessible::setActive(false);
     QAccessible::setActive(true);
-    QCOMPARE(descriptionOf(form, "comboBox_3"), first);
-    QCOMPARE(first.count(utf8("Желтый")), 1);
+    QCOMPARE(describedOnArrival(form, "lineEdit"), first);
+    QCOMPARE(first.count(utf8("4.7 КОм")), 1);
     QCOMPARE(labelsOf(accessibleOf(form, "comboBox_3")),
              QStringList{utf8("Полоса 1: первая цифра")});
 }
