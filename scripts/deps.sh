@@ -17,9 +17,9 @@ declare -A needs=(
 
 # Debian 13 splits KDE's styles by Qt: kde-style-breeze is Breeze for Qt 6
 # there, with Oxygen for Qt 6 beside it, and Qt 5's Breeze is a package of its
-# own; Plasma's own platform theme is there for Qt 6.
+# own; Plasma's own platform theme is there for Qt 6 and for Qt 5.
 declare -A needs_since_debian13=(
-    [ci]="kde-style-breeze-qt5 kde-style-oxygen-qt6 plasma-integration"
+    [ci]="kde-style-breeze-qt5 kde-style-oxygen-qt6 plasma-integration plasma5-integration"
 )
 release=$(. /etc/os-release 2>/dev/null && [[ ${ID:-} == debian ]] && echo "${VERSION_ID:-}" || true)
 

@@ -15,7 +15,8 @@ build_and_test() {
     echo "== $preset"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
-    ctest --preset "$preset"
+    # The desktop tests mostly wait for servers and windows, so they run side by side.
+    ctest --preset "$preset" --parallel "$(nproc)"
 }
 
 if [[ ${CI:-} != true ]]; then

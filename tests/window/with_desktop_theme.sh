@@ -1,19 +1,43 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Resistor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a test in a real X server with a window manager (openbox) and Qt's GTK
-# platform theme, as a GNOME desktop gives it to a Qt program, with the GTK
-# theme named: Adwaita, or Adwaita:dark.
-# Usage: with_desktop_theme.sh gtk-theme test [arguments]
+# Runs a test in a real X server with a window manager (openbox) and a
+# platform theme as a desktop gives it to a Qt program: Qt's GTK theme with a
+# GTK theme named as GNOME names it (Adwaita, Adwaita:dark), or Plasma's own
+# with a colour scheme of KDE's (BreezeLight, BreezeDark), put in kdeglobals
+# as Plasma's settings put it.
+# Usage: with_desktop_theme.sh gtk3|kde theme test [arguments]
 set -euo pipefail
-theme=$1
-shift
+platform_theme=$1
+theme=$2
+shift 2
 source "$(dirname "$0")/../support/xsession.sh"
 need_tools Xvfb openbox
+
+case $platform_theme in
+    gtk3)
+        export GTK_THEME=$theme RESISTOR_PLATFORM_THEME=gtk3
+        ;;
+    kde)
+        scheme=/usr/share/color-schemes/$theme.colors
+        [[ -f $scheme ]] || skip "the colour scheme $theme is not installed"
+        # The theme gives Breeze its style; a run that does not get it is skipped.
+        export XDG_CONFIG_HOME=$workdir/config RESISTOR_PLATFORM_THEME=KDEPlasmaPlatformTheme RESISTOR_STYLE=Breeze
+        mkdir -p "$XDG_CONFIG_HOME"
+        # Breeze, still, as in the runs of the styles alone.
+        cp "$(dirname "$0")/still-styles/breezerc" "$XDG_CONFIG_HOME/"
+        { printf '[General]\nColorScheme=%s\n\n[KDE]\nwidgetStyle=Breeze\n\n' "$theme"
+          awk '/^\[/ { own = $0 == "[General]" } !own' "$scheme"; } >"$XDG_CONFIG_HOME/kdeglobals"
+        ;;
+    *)
+        echo "with_desktop_theme.sh: no platform theme $platform_theme" >&2
+        exit 2
+        ;;
+esac
 
 start_xserver
 openbox >"$workdir/openbox.log" 2>&1 &
 cleanup_pids+=($!)
 sleep 0.5
-export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme RESISTOR_PLATFORM_THEME=gtk3
+export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=$platform_theme
 "$@"
