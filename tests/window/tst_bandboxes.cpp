@@ -1,35 +1,59 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The band boxes: which of them the band count makes usable, the swatch
-// colours of their lists, and the colour each box takes on.
+// colours of their lists, and the colour each box shows on screen.
+#include "drawn.h"
 #include "windowfixture.h"
 
 #include <QColor>
-#include <QPalette>
 #include <QTest>
+#include <QVector3D>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 using namespace colours;
 
 namespace {
 
-// The colours that a palette built from a swatch derives from it; the style
-// keeps its own highlight and placeholder colours, and the button text is
-// chosen against the face as drawn (its contrast is measured on screen).
-QStringList paletteDifferences(const QPalette &shown, const QPalette &expected)
+// Where a colour lies in the cone of hue, saturation and value: styles shade
+// a disabled face paler or an enabled one by its position, which keeps it
+// near its own colour there, where red and orange, or blue and violet, lie
+// apart.
+QVector3D inTheColourCone(const QColor &colour)
 {
-    static const QList<QPalette::ColorRole> derived{
-        QPalette::Button,     QPalette::Light,  QPalette::Midlight, QPalette::Dark,
-        QPalette::Mid,        QPalette::Window, QPalette::Base,     QPalette::Text,
-        QPalette::WindowText, QPalette::Shadow};
-    QStringList differences;
-    for (const QPalette::ColorGroup group :
-         {QPalette::Active, QPalette::Disabled, QPalette::Inactive}) {
-        for (const QPalette::ColorRole role : derived) {
-            if (shown.color(group, role) != expected.color(group, role))
-                differences << QStringLiteral("group %1 role %2").arg(group).arg(role);
+    float hue = 0;
+    float saturation = 0;
+    float value = 0;
+    colour.getHsvF(&hue, &saturation, &value);
+    const float radius = saturation * value;
+    const float angle = std::max(hue, 0.0F) * 2 * static_cast<float>(M_PI);
+    return {radius * std::cos(angle), radius * std::sin(angle), value};
+}
+
+float distance(QRgb one, QRgb other)
+{
+    return (inTheColourCone(QColor(one)) - inTheColourCone(QColor(other))).length();
+}
+
+// The band colour whose swatch is nearest to the face that a box shows, as
+// the style draws it, shaded or not.
+band::Colour colourShownBy(QComboBox *box)
+{
+    const QRgb face = faceOf(box);
+    band::Colour nearest = colours::none;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const band::Colour colour : colours::all) {
+        if (colour == colours::none)
+            continue;
+        const float away = distance(face, swatchOf(colour).rgb());
+        if (away < nearestDistance) {
+            nearest = colour;
+            nearestDistance = away;
         }
     }
-    return differences;
+    return nearest;
 }
 
 QList<bool> enabledBandBoxes(const WindowFixture &form)
@@ -93,17 +117,16 @@ void TestBandBoxes::fewerBandsKeepTheColoursOfTheBoxesTheyDisable()
     form.bandCount()->setCurrentIndex(3);
     form.setColourOfBand(5, green);
     form.setColourOfBand(6, blue);
-    const QPalette tolerancePalette = form.bandBox(5)->palette();
 
     form.bandCount()->setCurrentIndex(1);
     QCOMPARE(form.colourOfBand(5), green);
     QCOMPARE(form.colourOfBand(6), blue);
-    QCOMPARE(paletteDifferences(form.bandBox(5)->palette(), tolerancePalette), QStringList());
-    QCOMPARE(form.bandBox(6)->palette().color(QPalette::Button), swatchOf(blue));
+    QCOMPARE(colourShownBy(form.bandBox(5)), green);
+    QCOMPARE(colourShownBy(form.bandBox(6)), blue);
 
     form.bandCount()->setCurrentIndex(0);
     QCOMPARE(form.colourOfBand(5), green);
-    QCOMPARE(paletteDifferences(form.bandBox(5)->palette(), tolerancePalette), QStringList());
+    QCOMPARE(colourShownBy(form.bandBox(5)), green);
 }
 
 void TestBandBoxes::everyColourItemCarriesItsSwatch()
@@ -124,10 +147,15 @@ void TestBandBoxes::chosenColourPaintsTheBox_data()
 {
     QTest::addColumn<int>("band");
     QTest::addColumn<band::Colour>("colour");
+    QTest::addColumn<bool>("enabled");
     for (int band = 1; band <= 6; ++band) {
         for (const band::Colour colour : colours::all) {
-            if (colour != none)
-                QTest::addRow("band %d %s", band, band::nameOf(colour)) << band << colour;
+            if (colour == none)
+                continue;
+            for (const bool enabled : {true, false})
+                QTest::addRow("band %d %s %s", band, band::nameOf(colour),
+                              enabled ? "enabled" : "disabled")
+                    << band << colour << enabled;
         }
     }
 }
@@ -136,13 +164,16 @@ void TestBandBoxes::chosenColourPaintsTheBox()
 {
     QFETCH(int, band);
     QFETCH(band::Colour, colour);
+    QFETCH(bool, enabled);
 
-    // No band count is chosen, so the box is disabled: it is painted all the same.
+    // Six bands enable every box; without a band count they are disabled,
+    // and show the colours of a typed value all the same.
     WindowFixture form;
+    form.bandCount()->setCurrentIndex(enabled ? 3 : 0);
     QComboBox *box = form.bandBox(band);
-    QVERIFY(!box->isEnabled());
+    QCOMPARE(box->isEnabled(), enabled);
     form.setColourOfBand(band, colour);
-    QCOMPARE(paletteDifferences(box->palette(), QPalette(swatchOf(colour))), QStringList());
+    QCOMPARE(colourShownBy(box), colour);
 }
 
 void TestBandBoxes::choosingNothingKeepsTheLastColour()
@@ -152,9 +183,11 @@ void TestBandBoxes::choosingNothingKeepsTheLastColour()
     QComboBox *box = form.bandBox(2);
     form.setColourOfBand(2, black);
     form.setColourOfBand(2, none);
-    QCOMPARE(box->palette().color(QPalette::Button), QColor(Qt::black));
-    // A box in which no colour was ever chosen keeps the style's palette.
-    QVERIFY(!form.bandBox(1)->testAttribute(Qt::WA_SetPalette));
+    QCOMPARE(colourShownBy(box), black);
+    // A box in which no colour was ever chosen shows the style's face.
+    WindowFixture untouched;
+    untouched.bandCount()->setCurrentIndex(1);
+    QCOMPARE(QColor(faceOf(form.bandBox(1))).name(), QColor(faceOf(untouched.bandBox(1))).name());
 }
 
 void TestBandBoxes::disabledBoxesIgnoreTheKeyboard()
@@ -180,7 +213,7 @@ void TestBandBoxes::keyboardPickInAnEnabledBoxPaintsIt()
     QTest::keyClick(box, Qt::Key_Down);
     QTest::keyClick(box, Qt::Key_Down);
     QCOMPARE(form.colourOfBand(6), gold);
-    QCOMPARE(box->palette().color(QPalette::Button), swatchOf(gold));
+    QCOMPARE(colourShownBy(box), gold);
 }
 
 QTEST_MAIN(TestBandBoxes)

@@ -4,6 +4,7 @@
 // band name on its box and in its list, the hint and the keyboard focus stand
 // out by WCAG 2's contrast ratios; no text is silently cut at the desktops'
 // fonts.
+#include "drawn.h"
 #include "sharedcases.h"
 #include "windowfixture.h"
 
@@ -27,7 +28,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -66,14 +66,8 @@ double textContrastIn(const QImage &image, const QRect &area)
     double strongest = 1;
     const QRect inside = area.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        std::map<QRgb, int> counts;
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y)];
-        const QRgb background = std::max_element(counts.begin(), counts.end(),
-                                                 [](const auto &one, const auto &other) {
-                                                     return one.second < other.second;
-                                                 })
-                                    ->first;
+        const QRgb background
+            = mostCommonColourIn(image, QRect(inside.left(), y, inside.width(), 1));
         for (int x = inside.left(); x <= inside.right(); ++x)
             strongest = std::max(strongest, contrast(image.pixel(x, y), background));
     }
@@ -105,11 +99,6 @@ bool wearsTheRing(const QImage &entry)
         && lineIs(2, qRgb(0, 0, 0)) && lineIs(3, qRgb(0, 0, 0))
         && lineIs(bottom, qRgb(255, 255, 255)) && lineIs(bottom - 1, qRgb(255, 255, 255))
         && lineIs(bottom - 2, qRgb(0, 0, 0)) && lineIs(bottom - 3, qRgb(0, 0, 0));
-}
-
-QImage grabbed(QWidget *widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Where a box writes its entry.
@@ -766,16 +755,7 @@ void TestReadability::focusStandsOutOnEveryColour()
     const QRect field = textAreaOf(box);
     // The colour most of the box has inside the ring, around its text and arrow.
     const auto faceOf = [box](const QImage &image) {
-        std::map<QRgb, int> counts;
-        const QRect inside = box->rect().adjusted(4, 4, -4, -4);
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            for (int x = inside.left(); x <= inside.right(); ++x)
-                ++counts[image.pixel(x, y)];
-        }
-        return std::max_element(
-                   counts.begin(), counts.end(),
-                   [](const auto &one, const auto &other) { return one.second < other.second; })
-            ->first;
+        return mostCommonColourIn(image, box->rect().adjusted(4, 4, -4, -4));
     };
     QCOMPARE(QColor(faceOf(focused)).name(), QColor(faceOf(unfocused)).name());
     QVERIFY(textContrastIn(focused, field) >= textContrast);
