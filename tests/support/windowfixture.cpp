@@ -64,6 +64,23 @@ void WindowFixture::eraseAll() const
     QTest::keyClick(value(), Qt::Key_Backspace);
 }
 
+void addEveryColourOfEveryBandBox()
+{
+    QTest::addColumn<int>("band");
+    QTest::addColumn<band::Colour>("colour");
+    QTest::addColumn<bool>("enabled");
+    for (int band = 1; band <= 6; ++band) {
+        for (const band::Colour colour : colours::all) {
+            if (colour == colours::none)
+                continue;
+            for (const bool enabled : {true, false})
+                QTest::addRow("band %d %s %s", band, band::nameOf(colour),
+                              enabled ? "enabled" : "disabled")
+                    << band << colour << enabled;
+        }
+    }
+}
+
 QStringList bandItemTexts()
 {
     QStringList texts;

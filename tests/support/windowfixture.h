@@ -58,5 +58,10 @@ QStringList bandItemTexts();
 // The swatch that a list item and a box face show for a colour; invalid for none.
 QColor swatchOf(band::Colour colour);
 
+// Test rows of every band box in every colour (columns band, colour,
+// enabled), in a usable box (six bands) and in one that shows an answer
+// (no band count).
+void addEveryColourOfEveryBandBox();
+
 // Runs check on the first modal dialog that opens, then dismisses it.
 void onModalDialog(const std::function<void(QWidget *)> &check);

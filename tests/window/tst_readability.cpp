@@ -519,19 +519,7 @@ void TestReadability::initTestCase()
 
 void TestReadability::bandNameStandsOutOnItsBox_data()
 {
-    QTest::addColumn<int>("band");
-    QTest::addColumn<band::Colour>("colour");
-    QTest::addColumn<bool>("enabled");
-    for (int band = 1; band <= 6; ++band) {
-        for (const band::Colour colour : colours::all) {
-            if (colour == none)
-                continue;
-            for (const bool enabled : {true, false})
-                QTest::addRow("band %d %s %s", band, band::nameOf(colour),
-                              enabled ? "enabled" : "disabled")
-                    << band << colour << enabled;
-        }
-    }
+    addEveryColourOfEveryBandBox();
 }
 
 void TestReadability::bandNameStandsOutOnItsBox()
