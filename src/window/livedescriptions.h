@@ -29,10 +29,12 @@ class QWidget;
 // The rest of each description is the one the form gives.
 //
 // A description is set as the focus arrives, before Qt tells the screen
-// reader of the focus, and never while the control has it: orca 43 cannot
-// speak a description change of the control it is on, and keeping every
-// description current would cost each pick as much again. Nothing of this is
-// done while no assistive technology listens.
+// reader of the focus, and never while the control has it, its open list
+// included: orca 43 cannot speak a description change of the control it is
+// on, and keeping every description current would cost each pick as much
+// again. A pick made while the focus stays is heard in the description the
+// next time the focus comes, and announced at once where Qt can announce.
+// Nothing of this is done while no assistive technology listens.
 class LiveDescriptions : public QObject, public QAccessible::ActivationObserver
 {
 public:

@@ -123,21 +123,26 @@ def heard(event):
 
 
 def announces(answer):
-    """Qt 6.8 and newer announce a changed answer; before, nothing is announced."""
-    if qt_announces:
-        holds = eventually(lambda: answer in announcements)
-        check(holds, f"{answer!r} is announced, and what is announced is {announcements}")
-    else:
-        eventually(lambda: False, seconds=0.5)
+    """Qt 6.8 and newer announce a changed answer, once for each key, and nothing when it stays
+    as it was (answer None); before, nothing is announced."""
+    expected = answer if qt_announces else None
+    if expected is None:
+        eventually(lambda: False, seconds=1)
         check(not announcements, f"nothing is announced, and {announcements} is")
+    else:
+        eventually(lambda: announcements and announcements[-1] == expected)
+        repeated = [one for one, next_one in zip(announcements, announcements[1:]) if one == next_one]
+        check(announcements and announcements[-1] == expected and not repeated,
+              f"{expected!r} is announced last, and no answer twice in a row: {announcements}")
     announcements.clear()
 
 
 app = application("Resistor")
 qt_version = tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
 qt_announces = qt_version >= (6, 8)
-# Qt 6.8 shows a box's entry as its list's selection; before, the description starts with it.
-def entry(text):
+# Qt 6.8 shows a box's entry as its list's selection, and announces; before, the description
+# starts with the entry (as tst_accessibility checks against the list's selection).
+def entry_prefix(text):
     return "" if qt_announces else text + ". "
 
 
@@ -146,8 +151,10 @@ field = labelled(app, "Сопротивление:")
 unit = labelled(app, "Единица измерения")
 first_band = labelled(app, "Полоса 1: первая цифра")
 
-# From a value to colours: typed, then a unit picked from the keyboard.
+# From a value to colours: typed, which without a unit changes no answer, then a unit picked
+# from the keyboard.
 typed("4,7")
+announces(None)
 keys("Tab")
 heard_on_focus(app, "Единица измерения", "Единица измерения")
 keys("Down", "Down")
@@ -158,7 +165,7 @@ keys("End")
 typed("x")
 announces("Полосы 1–4 без цветов")
 keys("Tab")
-describes(unit, entry("КОм") + "Полосы 1–4 без цветов. Единица")
+describes(unit, entry_prefix("КОм") + "Полосы 1–4 без цветов. Единица")
 
 # From colours to a value: four bands, yellow, violet, black, brown.
 keys("Tab", "Tab", "Tab")
@@ -172,9 +179,9 @@ announcements.clear()
 keys(*["Down"] * 4)
 announces("4.7 КОм")
 keys("shift+Tab", "shift+Tab", "shift+Tab")
-describes(first_band, entry("Желтый") + "Первая цифра")
+describes(first_band, entry_prefix("Желтый") + "Первая цифра")
 keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
-describes(unit, entry("КОм") + "4.7 КОм. Единица")
+describes(unit, entry_prefix("КОм") + "4.7 КОм. Единица")
 keys("shift+Tab")
 describes(field, "4.7 КОм. Число")
 

@@ -27,8 +27,24 @@ QRgb mostCommonColourIn(const QImage &image, const QRect &area)
         ->first;
 }
 
-QRgb faceOf(QWidget *box)
+QRgb faceOf(const QImage &shown)
 {
     constexpr int edge = 4;
-    return mostCommonColourIn(grabbed(box), box->rect().adjusted(edge, edge, -edge, -edge));
+    const QRect inside = shown.rect().adjusted(edge, edge, -edge, -edge);
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const QRgb row = mostCommonColourIn(shown, QRect(inside.left(), y, inside.width(), 1));
+        red += qRed(row);
+        green += qGreen(row);
+        blue += qBlue(row);
+    }
+    const int rows = std::max(inside.height(), 1);
+    return qRgb(red / rows, green / rows, blue / rows);
+}
+
+QRgb faceOf(QWidget *box)
+{
+    return faceOf(grabbed(box));
 }

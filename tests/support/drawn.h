@@ -12,6 +12,8 @@ class QWidget;
 QImage grabbed(QWidget *widget);
 // The colour that most pixels of the area have.
 QRgb mostCommonColourIn(const QImage &image, const QRect &area);
-// The colour most of a box's face has, inside the frame and focus ring that
-// styles draw along its edges.
+// The colour of a box's face, inside the frame and focus ring that styles
+// draw along its edges. Styles shade a face row by row, and its text is a
+// small part of each row, so each row counts by the colour most of it has.
+QRgb faceOf(const QImage &shown);
 QRgb faceOf(QWidget *box);

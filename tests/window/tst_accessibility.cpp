@@ -8,6 +8,7 @@
 #include "sharedcases.h"
 #include "windowfixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QLabel>
 #include <QSet>
@@ -70,9 +71,12 @@ QString descriptionOf(const WindowFixture &form, const char *objectName)
 QString describedOnArrival(const WindowFixture &form, const char *objectName)
 {
     QWidget *control = form.widget(objectName);
-    if (!QTest::qWaitForWindowActive(control->window()))
+    // A list that has closed may still hold the activation under offscreen.
+    control->activateWindow();
+    if (!QTest::qWaitFor([control] { return QApplication::activeWindow() == control->window(); }))
         qFatal("the window did not become active");
-    control->clearFocus();
+    // From another control, as the Tab key brings it.
+    form.widget(control == form.value() ? "comboBox" : "lineEdit")->setFocus(Qt::TabFocusReason);
     control->setFocus(Qt::TabFocusReason);
     if (!control->hasFocus())
         qFatal("%s takes no focus", objectName);
@@ -327,7 +331,8 @@ void TestAccessibility::nothingChangesUnderTheFocus_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<int>("bandCount");
-    QTest::addColumn<QString>("keys"); // v for the Down key
+    // v for the Down key, o to open a box's list, r for Return in the list
+    QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("entryOnReturn");
     QTest::addColumn<QString>("restOnReturn");
 
@@ -339,6 +344,8 @@ void TestAccessibility::nothingChangesUnderTheFocus_data()
     row("band 1 picked from the keyboard", "comboBox_3", fourBands, "vv", "Золото", "Первая цифра");
     row("band count picked from the keyboard", "comboBox_2", 0, "v", "4", "Количество полос");
     row("unit picked from the keyboard", "comboBox", 0, "vv", "МОм",
+        "Полосы 1–4: Желтый, Фиолетовый, Черный, Желтый. Единица");
+    row("unit picked from the open list", "comboBox", 0, "ovvr", "МОм",
         "Полосы 1–4: Желтый, Фиолетовый, Черный, Желтый. Единица");
     row("value typed over", "lineEdit", 0, "10", "",
         "Полосы 1–4: Коричневый, Черный, Черный, Золото. Число");
@@ -364,12 +371,20 @@ void TestAccessibility::nothingChangesUnderTheFocus()
     const QByteArray name = objectName.toLatin1();
     QWidget *control = form.widget(name.constData());
     const QString onArrival = describedOnArrival(form, name.constData());
+    auto *box = qobject_cast<QComboBox *>(control);
     for (const QChar key : keys) {
+        QWidget *keyboard = box != nullptr && box->view()->isVisible() ? box->view() : control;
         if (key == QLatin1Char('v'))
-            QTest::keyClick(control, Qt::Key_Down);
+            QTest::keyClick(keyboard, Qt::Key_Down);
+        else if (key == QLatin1Char('o'))
+            QTest::keyClick(keyboard, Qt::Key_Down, Qt::AltModifier);
+        else if (key == QLatin1Char('r'))
+            QTest::keyClick(keyboard, Qt::Key_Return);
         else
             form.type(key);
     }
+    if (box != nullptr)
+        QTRY_VERIFY(!box->view()->isVisible());
     QCoreApplication::processEvents();
     QCOMPARE(descriptionOf(form, name.constData()), onArrival);
 
@@ -414,6 +429,8 @@ void TestAccessibility::aListenerComingBackHearsTheSame()
              QStringList{utf8("Полоса 1: первая цифра")});
 }
 
+// The description after the entry, and the label, tell the control apart:
+// band 5 and the tolerance box once both began "Допуск сопротивления".
 void TestAccessibility::noTwoControlsSoundAlike()
 {
     WindowFixture form;

@@ -6,54 +6,55 @@
 #include "windowfixture.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QTest>
-#include <QVector3D>
 
-#include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 using namespace colours;
 
 namespace {
 
-// Where a colour lies in the cone of hue, saturation and value: styles shade
-// a disabled face paler or an enabled one by its position, which keeps it
-// near its own colour there, where red and orange, or blue and violet, lie
-// apart.
-QVector3D inTheColourCone(const QColor &colour)
+// The face that the style draws for a box of the same size and state, in
+// the palette made of a colour's swatch, or in the desktop's for none.
+QRgb faceOfABoxLike(const QComboBox *box, band::Colour colour)
 {
-    float hue = 0;
-    float saturation = 0;
-    float value = 0;
-    colour.getHsvF(&hue, &saturation, &value);
-    const float radius = saturation * value;
-    const float angle = std::max(hue, 0.0F) * 2 * static_cast<float>(M_PI);
-    return {radius * std::cos(angle), radius * std::sin(angle), value};
+    QComboBox reference(box->parentWidget());
+    if (colour != none)
+        reference.setPalette(QPalette(swatchOf(colour)));
+    reference.setEnabled(box->isEnabled());
+    reference.setGeometry(box->geometry());
+    return faceOf(&reference);
 }
 
-float distance(QRgb one, QRgb other)
+QString named(band::Colour colour)
 {
-    return (inTheColourCone(QColor(one)) - inTheColourCone(QColor(other))).length();
+    return QString::fromUtf8(band::nameOf(colour));
 }
 
-// The band colour whose swatch is nearest to the face that a box shows, as
-// the style draws it, shaded or not.
-band::Colour colourShownBy(QComboBox *box)
+int distance(QRgb one, QRgb other)
+{
+    return std::abs(qRed(one) - qRed(other)) + std::abs(qGreen(one) - qGreen(other))
+        + std::abs(qBlue(one) - qBlue(other));
+}
+
+// The colour whose face, as the style draws it, is nearest to the face the
+// box shows: none for the desktop's own face. A style may shade a face by
+// its size or its text, so the faces are near rather than equal.
+QString colourShownBy(QComboBox *box)
 {
     const QRgb face = faceOf(box);
-    band::Colour nearest = colours::none;
-    float nearestDistance = std::numeric_limits<float>::max();
+    band::Colour nearest = none;
+    int nearestDistance = std::numeric_limits<int>::max();
     for (const band::Colour colour : colours::all) {
-        if (colour == colours::none)
-            continue;
-        const float away = distance(face, swatchOf(colour).rgb());
+        const int away = distance(face, faceOfABoxLike(box, colour));
         if (away < nearestDistance) {
             nearest = colour;
             nearestDistance = away;
         }
     }
-    return nearest;
+    return named(nearest);
 }
 
 QList<bool> enabledBandBoxes(const WindowFixture &form)
@@ -121,12 +122,12 @@ void TestBandBoxes::fewerBandsKeepTheColoursOfTheBoxesTheyDisable()
     form.bandCount()->setCurrentIndex(1);
     QCOMPARE(form.colourOfBand(5), green);
     QCOMPARE(form.colourOfBand(6), blue);
-    QCOMPARE(colourShownBy(form.bandBox(5)), green);
-    QCOMPARE(colourShownBy(form.bandBox(6)), blue);
+    QCOMPARE(colourShownBy(form.bandBox(5)), named(green));
+    QCOMPARE(colourShownBy(form.bandBox(6)), named(blue));
 
     form.bandCount()->setCurrentIndex(0);
     QCOMPARE(form.colourOfBand(5), green);
-    QCOMPARE(colourShownBy(form.bandBox(5)), green);
+    QCOMPARE(colourShownBy(form.bandBox(5)), named(green));
 }
 
 void TestBandBoxes::everyColourItemCarriesItsSwatch()
@@ -161,7 +162,7 @@ void TestBandBoxes::chosenColourPaintsTheBox()
     QComboBox *box = form.bandBox(band);
     QCOMPARE(box->isEnabled(), enabled);
     form.setColourOfBand(band, colour);
-    QCOMPARE(colourShownBy(box), colour);
+    QCOMPARE(colourShownBy(box), named(colour));
 }
 
 void TestBandBoxes::choosingNothingKeepsTheLastColour()
@@ -171,11 +172,9 @@ void TestBandBoxes::choosingNothingKeepsTheLastColour()
     QComboBox *box = form.bandBox(2);
     form.setColourOfBand(2, black);
     form.setColourOfBand(2, none);
-    QCOMPARE(colourShownBy(box), black);
-    // A box in which no colour was ever chosen shows the style's face.
-    WindowFixture untouched;
-    untouched.bandCount()->setCurrentIndex(1);
-    QCOMPARE(QColor(faceOf(form.bandBox(1))).name(), QColor(faceOf(untouched.bandBox(1))).name());
+    QCOMPARE(colourShownBy(box), named(black));
+    // A box in which no colour was ever chosen shows the desktop's face.
+    QCOMPARE(colourShownBy(form.bandBox(1)), named(none));
 }
 
 void TestBandBoxes::disabledBoxesIgnoreTheKeyboard()
@@ -201,7 +200,7 @@ void TestBandBoxes::keyboardPickInAnEnabledBoxPaintsIt()
     QTest::keyClick(box, Qt::Key_Down);
     QTest::keyClick(box, Qt::Key_Down);
     QCOMPARE(form.colourOfBand(6), gold);
-    QCOMPARE(colourShownBy(box), gold);
+    QCOMPARE(colourShownBy(box), named(gold));
 }
 
 QTEST_MAIN(TestBandBoxes)

@@ -515,6 +515,11 @@ void TestReadability::initTestCase()
                .entryList({QStringLiteral("*%1*").arg(theme)})
                .isEmpty())
         QSKIP(qPrintable(QStringLiteral("the platform theme %1 is not installed").arg(theme)));
+    // A theme that is installed but gives the program another palette would
+    // be measured as the wrong desktop.
+    const QString windowColour = qEnvironmentVariable("RESISTOR_WINDOW_COLOUR");
+    if (!windowColour.isEmpty())
+        QCOMPARE(QApplication::palette().color(QPalette::Window).name(), windowColour);
 }
 
 void TestReadability::bandNameStandsOutOnItsBox_data()
@@ -741,10 +746,6 @@ void TestReadability::focusStandsOutOnEveryColour()
     QVERIFY2(strongest >= focusContrast, qPrintable(QStringLiteral("%1:1").arg(strongest)));
     // As a ring, not as a fill that hides the band's colour.
     const QRect field = textAreaOf(box);
-    // The colour most of the box has inside the ring, around its text and arrow.
-    const auto faceOf = [box](const QImage &image) {
-        return mostCommonColourIn(image, box->rect().adjusted(4, 4, -4, -4));
-    };
     QCOMPARE(QColor(faceOf(focused)).name(), QColor(faceOf(unfocused)).name());
     QVERIFY(textContrastIn(focused, field) >= textContrast);
 }

@@ -28,6 +28,10 @@ case $platform_theme in
         cp "$(dirname "$0")/still-styles/breezerc" "$XDG_CONFIG_HOME/"
         { printf '[General]\nColorScheme=%s\n\n[KDE]\nwidgetStyle=Breeze\n\n' "$theme"
           awk '/^\[/ { own = $0 == "[General]" } !own' "$scheme"; } >"$XDG_CONFIG_HOME/kdeglobals"
+        # The window colour the scheme gives, which the test finds in its palette.
+        RESISTOR_WINDOW_COLOUR=$(awk -F= '/^\[/ { window = $0 == "[Colors:Window]" }
+            window && $1 == "BackgroundNormal" { split($2, c, ","); printf "#%02x%02x%02x", c[1], c[2], c[3] }' "$scheme")
+        export RESISTOR_WINDOW_COLOUR
         ;;
     *)
         echo "with_desktop_theme.sh: no platform theme $platform_theme" >&2
