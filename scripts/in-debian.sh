@@ -44,6 +44,7 @@ flock "$lock"
 
 if [[ ! -x $target/bin/bash ]]; then
     command -v debootstrap >/dev/null || {
+        apt-get update -qq
         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
     }
     echo "Making a Debian $release ($suite) root in $target from $archive"
