@@ -12,14 +12,23 @@
 
 namespace openlist {
 
+namespace {
+
+void ringTheKeyboardEntry(QAbstractItemView *list)
+{
+    if (qobject_cast<EntryRing *>(list->itemDelegate()) == nullptr)
+        list->setItemDelegate(new EntryRing(list->itemDelegate(), list));
+}
+
+} // namespace
+
 void prepare(QWidget *popup, QAbstractItemView *list, QObject *watcher)
 {
     popup->installEventFilter(watcher);
     keepDesktopColours(popup);
     list->installEventFilter(watcher);
     makeHighlightReadable(list);
-    ringTheKeyboardEntry(list);
-    fitToEntries(list);
+    readyToShow(list);
 }
 
 // The palette sets its one role alone, so that the list goes on taking every
@@ -61,10 +70,10 @@ void fitToEntries(QAbstractItemView *list)
     list->setMinimumWidth(list->sizeHintForColumn(0) + scrollBar + 2 * list->frameWidth());
 }
 
-void ringTheKeyboardEntry(QAbstractItemView *list)
+void readyToShow(QAbstractItemView *list)
 {
-    if (qobject_cast<EntryRing *>(list->itemDelegate()) == nullptr)
-        list->setItemDelegate(new EntryRing(list->itemDelegate(), list));
+    ringTheKeyboardEntry(list);
+    fitToEntries(list);
 }
 
 void unringForANewStyle(QComboBox *box)
@@ -83,8 +92,7 @@ void ringAgain(QComboBox *box)
     auto *list = box->findChild<QAbstractItemView *>();
     if (list == nullptr)
         return;
-    ringTheKeyboardEntry(list);
-    fitToEntries(list);
+    readyToShow(list);
     if (list->isVisible())
         box->showPopup();
 }

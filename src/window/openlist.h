@@ -32,7 +32,9 @@ void keepDesktopColours(QWidget *popup);
 // box makes its popup as wide as the list needs.
 void fitToEntries(QAbstractItemView *list);
 
-void ringTheKeyboardEntry(QAbstractItemView *list);
+// The ring on the keyboard's entry and the width fitted, as a list shows:
+// also after a new style, which sends no new polish to the box.
+void readyToShow(QAbstractItemView *list);
 
 // A box puts its own delegate in for a new style, which it only does for one
 // of its own: the ring comes off before, and goes back on after (ringAgain),

@@ -369,11 +369,8 @@ bool ReadableText::eventFilter(QObject *watched, QEvent *event)
         childPolished(watched, static_cast<QChildEvent *>(event)->child(), this);
         break;
     case QEvent::Show:
-        // Also after a new style, which sends no new polish to the box.
-        if (auto *list = qobject_cast<QAbstractItemView *>(watched)) {
-            openlist::ringTheKeyboardEntry(list);
-            openlist::fitToEntries(list);
-        }
+        if (auto *list = qobject_cast<QAbstractItemView *>(watched))
+            openlist::readyToShow(list);
         break;
     default:
         break;

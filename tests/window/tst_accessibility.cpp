@@ -87,6 +87,13 @@ QString describedOnArrival(const WindowFixture &form, const char *objectName)
 // only the description can say it.
 constexpr bool qtShowsTheEntry = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
+// How a description starts with a box's entry, which it says only where Qt
+// does not show the entry itself.
+QString entryPart(const QString &entry)
+{
+    return qtShowsTheEntry || entry.isEmpty() ? QString() : entry + QStringLiteral(". ");
+}
+
 // The entry that the box's list shows as selected to assistive technology.
 QString selectedInTheList(const WindowFixture &form, const char *objectName)
 {
@@ -244,13 +251,9 @@ void TestAccessibility::entryIsHeardOnceAsTheFocusArrives()
     box->setCurrentIndex(index);
     form.window.show();
     const QString description = describedOnArrival(form, name.constData());
-    if (qtShowsTheEntry) {
+    if (qtShowsTheEntry)
         QCOMPARE(selectedInTheList(form, name.constData()), entry);
-        QVERIFY2(description.startsWith(rest), qPrintable(description));
-    } else {
-        QVERIFY2(description.startsWith(entry + QStringLiteral(". ") + rest),
-                 qPrintable(description));
-    }
+    QVERIFY2(description.startsWith(entryPart(entry) + rest), qPrintable(description));
 }
 
 void TestAccessibility::valueAndUnitDescribeTheAnswer_data()
@@ -320,10 +323,8 @@ void TestAccessibility::valueAndUnitDescribeTheAnswer()
     QVERIFY2(field.startsWith(answer + QStringLiteral(". Число")), qPrintable(field));
     const QString unitBox = describedOnArrival(form, "comboBox");
     const QString entry = form.unit()->currentText();
-    const QString entryPart = qtShowsTheEntry
-        ? QString()
-        : (entry.isEmpty() ? utf8("пусто") : entry) + QStringLiteral(". ");
-    QVERIFY2(unitBox.startsWith(entryPart + answer + QStringLiteral(". Единица")),
+    QVERIFY2(unitBox.startsWith(entryPart(entry.isEmpty() ? utf8("пусто") : entry) + answer
+                                + QStringLiteral(". Единица")),
              qPrintable(unitBox));
 }
 
@@ -389,10 +390,7 @@ void TestAccessibility::nothingChangesUnderTheFocus()
     QCOMPARE(descriptionOf(form, name.constData()), onArrival);
 
     const QString onReturn = describedOnArrival(form, name.constData());
-    const QString entryPart = qtShowsTheEntry || entryOnReturn.isEmpty()
-        ? QString()
-        : entryOnReturn + QStringLiteral(". ");
-    QVERIFY2(onReturn.startsWith(entryPart + restOnReturn), qPrintable(onReturn));
+    QVERIFY2(onReturn.startsWith(entryPart(entryOnReturn) + restOnReturn), qPrintable(onReturn));
 }
 
 // The control that has the focus when a screen reader comes is described at
@@ -409,7 +407,7 @@ void TestAccessibility::aListenerComingHearsTheFocusedControlAtOnce()
     QAccessible::setActive(true);
     QCOMPARE(descriptionOf(form, "lineEdit"), utf8("4.7 КОм. ") + formDescription);
     const QString firstBand = describedOnArrival(form, "comboBox_3");
-    QVERIFY2(firstBand.startsWith(utf8(qtShowsTheEntry ? "Первая цифра" : "Желтый. Первая цифра")),
+    QVERIFY2(firstBand.startsWith(entryPart(utf8("Желтый")) + utf8("Первая цифра")),
              qPrintable(firstBand));
 }
 
