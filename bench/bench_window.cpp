@@ -25,7 +25,6 @@ namespace {
 using bench::Subject;
 using namespace colours;
 
-constexpr int unitEntries = 5;
 // 1.2 kilo-ohm and 31.2 kilo-ohm.
 constexpr ValueBands shorterBands{brown, red, black, brown};
 constexpr ValueBands longerBands{orange, brown, red, red};
@@ -35,6 +34,8 @@ constexpr ValueBands longerBands{orange, brown, red, red};
 // been handled the first frame is complete.
 class FirstPaint : public QObject
 {
+    Q_OBJECT
+
 public:
     bool painted = false;
 
@@ -65,28 +66,37 @@ void showExposed(QWidget *widget)
         qFatal("%s was never exposed", widget->metaObject()->className());
 }
 
-struct BandBox : QComboBox
+class BandBox : public QComboBox
 {
+    Q_OBJECT
+
+public:
     BandBox()
     {
-        for (const band::Colour colour : colours::all)
-            addItem(band::itemText(colour));
+        for (const ColourItem &item : colourItems)
+            addItem(QString::fromUtf8(item.text));
         showExposed(this);
     }
 };
 
-struct UnitBox : QComboBox
+class UnitBox : public QComboBox
 {
+    Q_OBJECT
+
+public:
     UnitBox()
     {
-        for (int index = 0; index < unitEntries; ++index)
-            addItem(QString());
+        for (const UnitName &unit : unitNames)
+            addItem(QString::fromUtf8(unit.text));
         showExposed(this);
     }
 };
 
-struct BareField : QLineEdit
+class BareField : public QLineEdit
 {
+    Q_OBJECT
+
+public:
     BareField() { showExposed(this); }
 };
 

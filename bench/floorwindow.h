@@ -10,6 +10,8 @@
 
 class FloorWindow : public QMainWindow
 {
+    Q_OBJECT
+
 public:
     FloorWindow()
     {

@@ -41,8 +41,12 @@ constexpr int maxRssReadings = 50;
 
 struct XConnection
 {
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    XConnection() = default;
     ~XConnection() { xcb_disconnect(connection); }
+    XConnection(const XConnection &) = delete;
+    XConnection &operator=(const XConnection &) = delete;
+
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
 };
 
 // Asks the server to report every window mapped on the root and waits until it

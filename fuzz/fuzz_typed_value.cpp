@@ -178,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::memcpy(&unitIndex, data, sizeof unitIndex);
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + sizeof unitIndex),
                                            static_cast<int>(size - sizeof unitIndex));
-    const QString input = QStringLiteral("\"%1\" in unit %2").arg(text).arg(unitIndex);
+    const QString input = QStringLiteral("\"%1\" in unit %2").arg(text, QString::number(unitIndex));
 
     const std::optional<Unit> unit = unitAt(unitIndex);
     require(unit.has_value() == (unitIndex >= 0 && unitIndex <= gigaOhmIndex),

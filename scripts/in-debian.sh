@@ -71,9 +71,14 @@ trap 'exit 143' TERM
 for point in proc dev tmp; do
     mountpoint -q "$target/$point" && umount -R -l "$target/$point"
 done
-mount -t proc proc "$target/proc" && mounted+=("$target/proc")
-mount --rbind /dev "$target/dev" && mount --make-rslave "$target/dev" && mounted+=("$target/dev")
-mount -t tmpfs -o mode=1777 tmpfs "$target/tmp" && mounted+=("$target/tmp")
+# A mount that fails stops the run; those made before it are undone on exit.
+mount -t proc proc "$target/proc"
+mounted+=("$target/proc")
+mount --rbind /dev "$target/dev"
+mounted+=("$target/dev")
+mount --make-rslave "$target/dev"
+mount -t tmpfs -o mode=1777 tmpfs "$target/tmp"
+mounted+=("$target/tmp")
 cp /etc/resolv.conf "$target/etc/resolv.conf" 2>/dev/null || true
 
 rm -rf "$clone"

@@ -10,27 +10,26 @@ namespace {
 
 struct Meaning
 {
-    const char *text;   // the item text, UTF-8
     const char *swatch; // "#rrggbb", nullptr for no colour
     int tolerance;      // tolerance box entry, noEntry for none
     int tcr;            // TCR box entry, noEntry for none
 };
 
-// In the order of Colour.
+// In the order of Colour, which is that of a band box's list, "Выберите" first.
 constexpr std::array<Meaning, colourCount> meanings{{
-    {"Выберите", nullptr, noEntry, noEntry},
-    {"Серебро", "#ccffff", 1, noEntry},
-    {"Золото", "#ffcc00", 2, noEntry},
-    {"Черный", "#000000", noEntry, noEntry},
-    {"Коричневый", "#800000", 3, 1},
-    {"Красный", "#ff0000", 4, 2},
-    {"Оранжевый", "#ff9900", noEntry, 3},
-    {"Желтый", "#ffff00", noEntry, 4},
-    {"Зеленый", "#008000", 5, noEntry},
-    {"Голубой", "#0000ff", 6, 5},
-    {"Фиолетовый", "#800080", 7, 6},
-    {"Серый", "#cccccc", noEntry, noEntry},
-    {"Белый", "#ffffff", noEntry, 7},
+    {nullptr, noEntry, noEntry},   // none
+    {"#ccffff", 1, noEntry},       // silver
+    {"#ffcc00", 2, noEntry},       // gold
+    {"#000000", noEntry, noEntry}, // black
+    {"#800000", 3, 1},             // brown
+    {"#ff0000", 4, 2},             // red
+    {"#ff9900", noEntry, 3},       // orange
+    {"#ffff00", noEntry, 4},       // yellow
+    {"#008000", 5, noEntry},       // green
+    {"#0000ff", 6, 5},             // blue
+    {"#800080", 7, 6},             // violet
+    {"#cccccc", noEntry, noEntry}, // grey
+    {"#ffffff", noEntry, 7},       // white
 }};
 
 // Black stands at index 3 and is both the digit 0 and the multiplier 10^0.
@@ -74,11 +73,6 @@ std::optional<Colour> colourAt(int index)
 int indexOf(Colour colour)
 {
     return static_cast<int>(colour);
-}
-
-QString itemText(Colour colour)
-{
-    return QString::fromUtf8(meaningOf(colour).text);
 }
 
 std::optional<QLatin1String> swatch(Colour colour)

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The band colour table: what each colour of a band means as item text, swatch,
-// digit, multiplier, tolerance and TCR, and where it stands in a band box's list.
-// Every mapping between bands and the other boxes of the window is read here.
+// The band colour table: what each colour of a band means as swatch, digit,
+// multiplier, tolerance and TCR, and where it stands in a band box's list,
+// whose texts the form holds. Every mapping between bands and the other
+// boxes of the window is read here.
 #pragma once
 
 #include <QLatin1String>
@@ -34,7 +35,6 @@ constexpr int colourCount = static_cast<int>(Colour::white) + 1;
 std::optional<Colour> colourAt(int index);
 int indexOf(Colour colour);
 
-QString itemText(Colour colour);
 std::optional<QLatin1String> swatch(Colour colour);
 
 // Black to white are the digits 0 to 9; none, silver and gold are no digit.

@@ -41,16 +41,6 @@ QLabel *labelOf(const QComboBox *box)
     return nullptr;
 }
 
-// Qt 6.8 selects a box's entry in its hidden list, where a screen reader
-// finds it; before, the list's selection followed only its popup.
-bool qtSelectsTheEntryInTheList()
-{
-    QComboBox probe;
-    probe.addItems({QStringLiteral("0"), QStringLiteral("1")});
-    probe.setCurrentIndex(1);
-    return probe.view()->selectionModel()->isSelected(probe.model()->index(1, 0));
-}
-
 QString joined(const QStringList &parts)
 {
     QStringList sentences;
@@ -63,7 +53,15 @@ QString joined(const QStringList &parts)
 
 } // namespace
 
-LiveDescriptions::LiveDescriptions(const Controls &controls, QObject *parent)
+bool qtShowsTheEntryOfABox()
+{
+    QComboBox probe;
+    probe.addItems({QStringLiteral("0"), QStringLiteral("1")});
+    probe.setCurrentIndex(1);
+    return probe.view()->selectionModel()->isSelected(probe.model()->index(1, 0));
+}
+
+LiveDescriptions::LiveDescriptions(const FormControls &controls, QObject *parent)
     : QObject(parent)
     , controls(controls)
 {
@@ -109,10 +107,10 @@ void LiveDescriptions::startListening()
     // A screen reader may come and go; what the form says is kept from the first time.
     if (!formDescriptions.isEmpty())
         return;
-    qtShowsEntries = qtSelectsTheEntryInTheList();
+    qtShowsEntries = qtShowsTheEntryOfABox();
     formDescriptions.insert(controls.value, controls.value->accessibleDescription());
     controls.value->installEventFilter(this);
-    for (QComboBox *box : boxes()) {
+    for (QComboBox *box : controls.boxes()) {
         formDescriptions.insert(box, box->accessibleDescription());
         // A list is heard by its name when it opens; a screen reader makes
         // every list, so naming them costs nothing it would not cost anyway.
@@ -124,18 +122,11 @@ void LiveDescriptions::startListening()
     // bands and units its value, the tolerance and TCR their parts; so does
     // the value field's text.
     connect(controls.value, &QLineEdit::textChanged, this, &LiveDescriptions::answerMayChange);
-    for (QComboBox *box : boxes()) {
+    for (QComboBox *box : controls.boxes()) {
         connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 &LiveDescriptions::answerMayChange);
     }
 #endif
-}
-
-std::array<QComboBox *, 10> LiveDescriptions::boxes() const
-{
-    const auto &bands = controls.bands;
-    return {controls.unit, controls.tolerance, controls.tcr, controls.bandCount, bands[0],
-            bands[1],      bands[2],           bands[3],     bands[4],           bands[5]};
 }
 
 // Qt delivers FocusIn before it tells assistive technology that the focus
@@ -206,7 +197,7 @@ void LiveDescriptions::announceAChangedAnswer()
 QString LiveDescriptions::answer() const
 {
     QStringList parts;
-    if (controls.bandCount->currentIndex() > 0) {
+    if (directionOf(controls.bandCount) == Direction::fromColours) {
         const QString value = controls.value->text();
         parts << (value.isEmpty() ? QStringLiteral("Нет значения")
                                   : value + QLatin1Char(' ') + controls.unit->currentText());

@@ -12,12 +12,17 @@
 #include <QTimer>
 #include <QtGlobal>
 
-#include <array>
+#include "formcontrols.h"
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QWidget;
+
+// Whether this Qt selects a box's entry in the box's hidden list, where a
+// screen reader finds it: Qt 6.8 does; before, the list's selection followed
+// only its popup. Asked of the Qt the program runs with, not the one it was
+// built with.
+bool qtShowsTheEntryOfABox();
 
 // On Linux Qt names a box by its entry and a screen reader calls it by the
 // label whose buddy it is, so each box gets a label, hidden where the window
@@ -37,22 +42,12 @@ class QWidget;
 // Nothing of this is done while no assistive technology listens.
 class LiveDescriptions : public QObject, public QAccessible::ActivationObserver
 {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LiveDescriptions)
+
 public:
-    struct Controls
-    {
-        QLineEdit *value;
-        QComboBox *unit;
-        QComboBox *tolerance;
-        QComboBox *tcr;
-        QComboBox *bandCount;
-        std::array<QComboBox *, 6> bands;
-    };
-
-    LiveDescriptions(const Controls &controls, QObject *parent);
+    LiveDescriptions(const FormControls &controls, QObject *parent);
     ~LiveDescriptions() override;
-
-    LiveDescriptions(const LiveDescriptions &) = delete;
-    LiveDescriptions &operator=(const LiveDescriptions &) = delete;
 
     void accessibilityActiveChanged(bool active) override;
 
@@ -60,7 +55,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::array<QComboBox *, 10> boxes() const;
     void accessibilityActiveChangedTo(bool active);
     void startListening();
     static QLabel *labelByItsName(QComboBox *box);
@@ -73,11 +67,12 @@ private:
     void announceAChangedAnswer();
 #endif
 
-    Controls controls;
+    FormControls controls;
     // What the form says of each control, kept from the first time
     // assistive technology listened.
     QHash<const QWidget *, QString> formDescriptions;
-    // Whether this Qt shows a box's entry to assistive technology itself.
+    // Whether this Qt shows a box's entry to assistive technology itself,
+    // asked as assistive technology first listens.
     bool qtShowsEntries = false;
     // Whether assistive technology listens, as Qt last told its observers:
     // QAccessible::isActive() asks the platform's bridge, which

@@ -8,33 +8,16 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QPalette>
-
-namespace openlist {
 
 namespace {
 
-void ringTheKeyboardEntry(QAbstractItemView *list)
-{
-    if (qobject_cast<EntryRing *>(list->itemDelegate()) == nullptr)
-        list->setItemDelegate(new EntryRing(list->itemDelegate(), list));
-}
-
-} // namespace
-
-void prepare(QWidget *popup, QAbstractItemView *list, QObject *watcher)
-{
-    popup->installEventFilter(watcher);
-    keepDesktopColours(popup);
-    list->installEventFilter(watcher);
-    makeHighlightReadable(list);
-    readyToShow(list);
-}
-
-// The palette sets its one role alone, so that the list goes on taking every
-// other colour from its popup. A palette change reaches a widget after its
-// palette has changed; setting the same colour again changes nothing, so the
-// change ends there.
+// The chosen entry, which lies on the desktop's highlight, in a text colour
+// readable there, however the desktop's palette changes. The palette sets its
+// one role alone, so that the list goes on taking every other colour from its
+// popup. A palette change reaches a widget after its palette has changed;
+// setting the same colour again changes nothing, so the change ends there.
 void makeHighlightReadable(QAbstractItemView *list)
 {
     const QPalette shown = list->palette();
@@ -45,6 +28,9 @@ void makeHighlightReadable(QAbstractItemView *list)
     list->setPalette(readable);
 }
 
+// A box lends its palette to its popup; the popup's frame, empty area and
+// scroll bar keep the colours of the window around the box, and only the
+// entries wear their swatches.
 void keepDesktopColours(QWidget *popup)
 {
     const auto *box = qobject_cast<const QComboBox *>(popup->parentWidget());
@@ -64,37 +50,118 @@ void keepDesktopColours(QWidget *popup)
         popup->setPalette(desktop);
 }
 
+// A list at least as wide as its widest entry, with room for the scroll bar
+// that a style showing fewer entries than the list has puts beside them; the
+// box makes its popup as wide as the list needs.
 void fitToEntries(QAbstractItemView *list)
 {
     const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
     list->setMinimumWidth(list->sizeHintForColumn(0) + scrollBar + 2 * list->frameWidth());
 }
 
+// The ring on the keyboard's entry and the width fitted, as a list shows:
+// also after a new style, which sends no new polish to the box.
 void readyToShow(QAbstractItemView *list)
 {
-    ringTheKeyboardEntry(list);
+    if (qobject_cast<EntryRing *>(list->itemDelegate()) == nullptr)
+        list->setItemDelegate(new EntryRing(list->itemDelegate(), list));
     fitToEntries(list);
 }
 
-void unringForANewStyle(QComboBox *box)
+// A box puts its own delegate in for a new style, which it only does for one
+// of its own: the ring comes off before, and goes back on after, with the
+// list fitted to the new style's entries and an open one laid out again by
+// its box.
+void unringForANewStyle(QAbstractItemView *list)
 {
-    auto *list = box->findChild<QAbstractItemView *>();
-    if (list == nullptr)
-        return;
     if (auto *ring = qobject_cast<EntryRing *>(list->itemDelegate())) {
         list->setItemDelegate(ring->drawnDelegate());
         ring->deleteLater();
     }
 }
 
-void ringAgain(QComboBox *box)
+void ringAgain(QComboBox *box, QAbstractItemView *list)
 {
-    auto *list = box->findChild<QAbstractItemView *>();
-    if (list == nullptr)
-        return;
     readyToShow(list);
     if (list->isVisible())
         box->showPopup();
 }
 
-} // namespace openlist
+// Where a box's list appears: its popup, the one child window a box has.
+bool isListPopup(const QObject *watched)
+{
+    const auto *popup = qobject_cast<const QWidget *>(watched);
+    return popup != nullptr && popup->isWindow()
+        && qobject_cast<const QComboBox *>(popup->parentWidget()) != nullptr;
+}
+
+// The list of a box whose popup is made; none before it is first shown.
+QAbstractItemView *listOf(const QComboBox *box)
+{
+    return box->findChild<QAbstractItemView *>();
+}
+
+} // namespace
+
+OpenLists::OpenLists(const QList<QComboBox *> &boxes, QWidget *window)
+    : QObject(window)
+{
+    for (QComboBox *box : boxes)
+        box->installEventFilter(this);
+    afterANewStyle.setSingleShot(true);
+    afterANewStyle.setInterval(0);
+    connect(&afterANewStyle, &QTimer::timeout, this, [window] {
+        for (QComboBox *box : window->findChildren<QComboBox *>()) {
+            if (QAbstractItemView *list = listOf(box))
+                ringAgain(box, list);
+        }
+    });
+}
+
+bool OpenLists::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ChildPolished: {
+        // A polished child is whole; a box's popup is the one widget child
+        // that holds a list.
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        auto *popup = child->isWidgetType() && qobject_cast<QComboBox *>(watched) != nullptr
+            ? static_cast<QWidget *>(child)
+            : nullptr;
+        if (QAbstractItemView *list
+            = popup != nullptr ? popup->findChild<QAbstractItemView *>() : nullptr) {
+            popup->installEventFilter(this);
+            keepDesktopColours(popup);
+            list->installEventFilter(this);
+            makeHighlightReadable(list);
+            readyToShow(list);
+        }
+        break;
+    }
+    case QEvent::StyleChange:
+        if (auto *box = qobject_cast<QComboBox *>(watched)) {
+            if (QAbstractItemView *list = listOf(box)) {
+                unringForANewStyle(list);
+                afterANewStyle.start();
+            }
+        }
+        break;
+    case QEvent::PaletteChange:
+        if (auto *list = qobject_cast<QAbstractItemView *>(watched))
+            makeHighlightReadable(list);
+        else if (isListPopup(watched))
+            keepDesktopColours(static_cast<QWidget *>(watched));
+        break;
+    case QEvent::FontChange:
+        if (auto *list = qobject_cast<QAbstractItemView *>(watched))
+            fitToEntries(list);
+        break;
+    case QEvent::Show:
+        if (auto *list = qobject_cast<QAbstractItemView *>(watched))
+            readyToShow(list);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -4,20 +4,24 @@
 #include "resistor.h"
 #include "ui_resistor.h"
 
+#include "bandswatch.h"
 #include "bandtable.h"
 #include "contrast.h"
 #include "conversion.h"
+#include "formcontrols.h"
+#include "grouptitles.h"
 #include "livedescriptions.h"
-#include "readability.h"
+#include "openlist.h"
+#include "readableentries.h"
+#include "readablehint.h"
+#include "readablelabels.h"
 #include "wholeformsize.h"
 
 #include <QColor>
 #include <QMessageBox>
-#include <QPalette>
 #include <QScrollBar>
 #include <QToolButton>
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -30,17 +34,6 @@ static void initResources() // NOLINT(misc-use-anonymous-namespace)
 
 namespace {
 
-constexpr int fourBands = 1;
-constexpr int fiveBands = 2;
-constexpr int sixBands = 3;
-
-// Band boxes 1 to 6.
-std::array<QComboBox *, 6> bandBoxesOf(const Ui::Resistor &form)
-{
-    return {form.comboBox_3, form.comboBox_4, form.comboBox_5,
-            form.comboBox_6, form.comboBox_7, form.comboBox_8};
-}
-
 // The one place where a band box's position becomes a colour; an index that
 // is no entry of the list (-1 for an empty box) is no colour.
 std::optional<band::Colour> colourOf(const QComboBox *bandBox)
@@ -49,12 +42,11 @@ std::optional<band::Colour> colourOf(const QComboBox *bandBox)
 }
 
 // Bands 1 to 4; an index outside the list reads as "Выберите", which gives no value.
-ValueBands valueBandsOf(const Ui::Resistor &form)
+ValueBands valueBandsOf(const FormControls &controls)
 {
     ValueBands bands{};
-    const std::array<QComboBox *, 6> boxes = bandBoxesOf(form);
     for (std::size_t position = 0; position < bands.size(); ++position)
-        bands[position] = colourOf(boxes[position]).value_or(band::Colour::none);
+        bands[position] = colourOf(controls.bands.at(position)).value_or(band::Colour::none);
     return bands;
 }
 
@@ -79,7 +71,7 @@ Resistor::Resistor(QWidget *parent)
     connect(ui->comboBox_2, SIGNAL(currentIndexChanged(int)), this, SLOT(enablecombi7_8()));
     connectBandBox(ui->comboBox_8, SLOT(combi8()));
 
-    for (QComboBox *bandBox : bandBoxesOf(*ui))
+    for (QComboBox *bandBox : FormControls(*ui).bands)
         bandBox->setEnabled(false);
     keepTextsReadable();
     // As tall as the bars need to leave the form whole, from when it is shown.
@@ -110,25 +102,20 @@ Resistor::Resistor(QWidget *parent)
 // Ui::Resistor is complete only here.
 Resistor::~Resistor() = default;
 
+// Each owned by the window.
 void Resistor::keepTextsReadable()
 {
-    auto *readableText = new ReadableText(this);
-    for (QComboBox *box : bandBoxesOf(*ui))
-        readableText->watch(box);
-    for (QComboBox *box : {ui->comboBox, ui->comboBox_2, ui->comboBox_9, ui->comboBox_10})
-        readableText->watch(box);
-    readableText->watch(ui->label);
-    readableText->watch(ui->label_2);
-    for (QGroupBox *group : {ui->groupBox, ui->groupBox_2, ui->groupBox_3})
-        readableText->watch(group);
-    readableText->watch(ui->textEdit);
+    const QList<QComboBox *> boxes = FormControls(*ui).boxes();
+    new ReadableEntries(boxes, this);
+    new OpenLists(boxes, this);
+    new ReadableLabels({ui->label, ui->label_2}, this);
+    new GroupTitles({ui->groupBox, ui->groupBox_2, ui->groupBox_3}, this);
+    new ReadableHint(ui->textEdit);
 }
 
 void Resistor::keepDescriptionsCurrent()
 {
-    new LiveDescriptions({ui->lineEdit, ui->comboBox, ui->comboBox_9, ui->comboBox_10,
-                          ui->comboBox_2, bandBoxesOf(*ui)},
-                         this);
+    new LiveDescriptions(FormControls(*ui), this); // owned by the window
 }
 
 // What a screen reader finds in the tree, though it is not seen or has no text.
@@ -180,7 +167,7 @@ void Resistor::paint(QComboBox *bandBox)
     if (!colour)
         return;
     if (const std::optional<QLatin1String> swatch = band::swatch(*colour))
-        bandBox->setPalette(swatchPalette(QColor(*swatch), bandBox->size()));
+        swatch::wear(bandBox, QColor(*swatch));
 }
 
 void Resistor::combi3()
@@ -215,48 +202,47 @@ void Resistor::combi8()
 
 void Resistor::enablecombi7_8()
 {
-    const int bandCount = ui->comboBox_2->currentIndex();
-    const bool digitsAndMultiplier = bandCount >= fourBands;
-    for (QComboBox *bandBox : {ui->comboBox_3, ui->comboBox_4, ui->comboBox_5, ui->comboBox_6})
-        bandBox->setEnabled(digitsAndMultiplier);
-    ui->comboBox_7->setEnabled(bandCount >= fiveBands);
-    ui->comboBox_8->setEnabled(bandCount >= sixBands);
+    const FormControls controls(*ui);
+    const auto usable = static_cast<std::size_t>(usableBands(controls.bandCount));
+    for (std::size_t position = 0; position < controls.bands.size(); ++position)
+        controls.bands.at(position)->setEnabled(position < usable);
 }
 
 void Resistor::mark()
 {
-    if (ui->comboBox_2->currentIndex() <= 0)
+    const FormControls controls(*ui);
+    if (directionOf(controls.bandCount) != Direction::fromColours)
         return;
-    const std::vector<Reading> readings = readingsOfBands(valueBandsOf(*ui));
+    const std::vector<Reading> readings = readingsOfBands(valueBandsOf(controls));
     // The screen never keeps a value that the bands no longer give.
     if (readings.empty()) {
-        ui->comboBox->setCurrentIndex(indexOf(Unit::none));
-        ui->lineEdit->clear();
+        controls.unit->setCurrentIndex(indexOf(Unit::none));
+        controls.value->clear();
         return;
     }
     for (const Reading &reading : readings) {
-        ui->comboBox->setCurrentIndex(indexOf(reading.unit));
-        ui->lineEdit->setText(numberText(reading.number));
+        controls.unit->setCurrentIndex(indexOf(reading.unit));
+        controls.value->setText(numberText(reading.number));
     }
 }
 
 void Resistor::mark_to_combo()
 {
-    if (ui->comboBox_2->currentIndex() != 0)
+    const FormControls controls(*ui);
+    if (directionOf(controls.bandCount) != Direction::fromValue)
         return;
-    const std::optional<Unit> unit = unitAt(ui->comboBox->currentIndex());
+    const std::optional<Unit> unit = unitAt(controls.unit->currentIndex());
     if (!unit || *unit == Unit::none)
         return;
-    const std::optional<ValueBands> bands = bandsOfTypedValue(ui->lineEdit->text(), *unit);
+    const std::optional<ValueBands> bands = bandsOfTypedValue(controls.value->text(), *unit);
     // Each box's own slots run inside its setCurrentIndex, before the next box is set.
-    const std::array<QComboBox *, 6> boxes = bandBoxesOf(*ui);
     for (std::size_t position = 0; position < std::tuple_size_v<ValueBands>; ++position) {
-        QComboBox *box = boxes[position];
+        QComboBox *box = controls.bands.at(position);
         box->setCurrentIndex(band::indexOf(bands ? (*bands)[position] : band::Colour::none));
         // A text that gives no colours leaves none of an earlier value's: the
         // boxes look as at start.
         if (!bands)
-            box->setPalette(QPalette());
+            swatch::takeOff(box);
     }
 }
 

@@ -4,62 +4,22 @@
 #include "startup.h"
 
 #include "qtdirectories.h"
+#include "resistorconfig.h"
+#include "resizerefusal.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QString>
-#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
-
-namespace {
-
-// Qt's own title bar on Wayland draws a maximize button whatever the window's
-// flags say, a compositor may maximize a window on its own, and window
-// managers such as xfwm4 and kwin make any window fullscreen when asked; the
-// window goes straight back to its one size.
-class ResizeRefusal : public QObject
-{
-public:
-    explicit ResizeRefusal(QWidget *window)
-        : QObject(window)
-        , window(window)
-    {
-        // Not inside the change of state itself, which is still under way.
-        restore.setSingleShot(true);
-        restore.setInterval(0);
-        connect(&restore, &QTimer::timeout, this, &ResizeRefusal::restoreNormalSize);
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == window && event->type() == QEvent::WindowStateChange
-            && (window->windowState() & enlarged) != 0)
-            restore.start();
-        return false;
-    }
-
-private:
-    static constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
-
-    void restoreNormalSize() { window->setWindowState(window->windowState() & ~enlarged); }
-
-    QWidget *window;
-    QTimer restore;
-};
-
-} // namespace
 
 namespace startup {
 
 void prepare(QApplication &application)
 {
-    QGuiApplication::setApplicationName(QStringLiteral(RESISTOR_APP_NAME));
-    QGuiApplication::setApplicationVersion(QStringLiteral(RESISTOR_VERSION));
+    QGuiApplication::setApplicationName(QString::fromLatin1(config::appName));
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(config::version));
     // Wayland compositors take it as the window's app_id, which leads them to the entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral(RESISTOR_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(config::appId));
     // The whole window is Russian, so Qt's own texts are too, whatever the desktop's language.
     installQtTranslation(application, qtDirectory(QLibraryInfo::TranslationsPath));
 }

@@ -17,9 +17,13 @@ class QMainWindow;
 // and keeps its minimum and maximum at that size, which the user cannot change.
 class WholeFormSize : public QObject
 {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WholeFormSize)
+
 public:
     // The window's size, as its form sets it, is the one it was drawn at.
     explicit WholeFormSize(QMainWindow *window);
+    ~WholeFormSize() override = default;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

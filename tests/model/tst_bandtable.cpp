@@ -38,12 +38,11 @@ void TestBandTable::everyColumnOfEveryColour_data()
 {
     QTest::addColumn<band::Colour>("colour");
     QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("swatch");
     QTest::addColumn<std::optional<int>>("digit");
     QTest::addColumn<int>("multiplierExponent");
 
-    // The list's texts and swatches are shared with the window's tests; the
+    // The list's order and swatches are shared with the window's tests; the
     // digits and multipliers are the colour code's.
     auto row = [](band::Colour colour, std::optional<int> digit, int exponent) {
         const auto *const item
@@ -51,8 +50,7 @@ void TestBandTable::everyColumnOfEveryColour_data()
                            [colour](const ColourItem &one) { return one.colour == colour; });
         QTest::addRow("%s %s", band::nameOf(colour), item->text)
             << colour << static_cast<int>(item - colourItems.begin())
-            << QString::fromUtf8(item->text) << QString::fromLatin1(item->swatch) << digit
-            << exponent;
+            << QString::fromLatin1(item->swatch) << digit << exponent;
     };
     row(none, no, -3);
     row(silver, no, -2);
@@ -73,14 +71,12 @@ void TestBandTable::everyColumnOfEveryColour()
 {
     QFETCH(band::Colour, colour);
     QFETCH(int, index);
-    QFETCH(QString, text);
     QFETCH(QString, swatch);
     QFETCH(std::optional<int>, digit);
     QFETCH(int, multiplierExponent);
 
     QCOMPARE(band::indexOf(colour), index);
     QCOMPARE(band::colourAt(index), std::optional<band::Colour>(colour));
-    QCOMPARE(band::itemText(colour), text);
     const std::optional<QLatin1String> actualSwatch = band::swatch(colour);
     QCOMPARE(actualSwatch.has_value(), !swatch.isEmpty());
     if (actualSwatch)

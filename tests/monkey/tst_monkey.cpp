@@ -5,6 +5,7 @@
 // TCRs and the about box. After every action the window must show what the
 // calculator guarantees whatever came before. RESISTOR_MONKEY_SEED replays a
 // run, RESISTOR_MONKEY_ACTIONS sets its length.
+#include "sharedcases.h"
 #include "windowfixture.h"
 
 #include "conversion.h"
@@ -29,8 +30,8 @@ constexpr int actionsBetweenPaints = 512;
 enum Box { band1, band2, band3, band4, band5, band6, bandCount, unitBox, toleranceBox, tcrBox };
 constexpr int boxCount = tcrBox + 1;
 constexpr int bandBoxCount = band6 + 1;
-constexpr int bandCountEntries = 4;
-constexpr int unitEntries = 5;
+constexpr int bandCountEntries = sixBands + 1;
+constexpr int unitEntries = static_cast<int>(unitNames.size());
 constexpr std::array<int, boxCount> listSizes{
     band::colourCount, band::colourCount, band::colourCount, band::colourCount, band::colourCount,
     band::colourCount, bandCountEntries,  unitEntries,       band::entryCount,  band::entryCount};
@@ -41,7 +42,8 @@ band::Colour shownColour(int index)
     return band::colourAt(index).value();
 }
 // The band count index from which band boxes 1 to 4, 5 and 6 can be used.
-constexpr std::array<int, bandBoxCount> firstCountEnabling{1, 1, 1, 1, 2, 3};
+constexpr std::array<int, bandBoxCount> firstCountEnabling{fourBands, fourBands, fourBands,
+                                                           fourBands, fiveBands, sixBands};
 
 // What the window shows, as far as its guarantees go.
 struct Shown
@@ -144,7 +146,7 @@ Shown afterPick(const Shown &before, Box box, int index)
     if (before.index[box] == index)
         return shown;
     shown.index[box] = index;
-    const bool counted = shown.index[bandCount] != 0;
+    const bool counted = shown.index[bandCount] != noBandCount;
     switch (box) {
     case band1:
     case band2:
@@ -188,7 +190,7 @@ std::vector<Shown> afterTyping(const Shown &before, const QString &edited)
 {
     Shown typed = before;
     typed.value = edited;
-    if (typed.index[bandCount] != 0)
+    if (typed.index[bandCount] != noBandCount)
         return {typed};
     Shown coloured = typed;
     showBandsOfTypedValue(coloured, before);
@@ -418,9 +420,10 @@ private:
     {
         const int index = uniform(0, listSizes[box] - 1);
         boxes[box]->setCurrentIndex(index);
-        return {QStringLiteral("picked %1 in %2").arg(index).arg(boxes[box]->objectName()),
-                {afterPick(before, box, index)},
-                {}};
+        return {
+            QStringLiteral("picked %1 in %2").arg(QString::number(index), boxes[box]->objectName()),
+            {afterPick(before, box, index)},
+            {}};
     }
 
     Outcome pickColour(const Shown &before)

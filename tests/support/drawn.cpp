@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 QImage grabbed(QWidget *widget)
@@ -47,4 +48,37 @@ QRgb faceOf(const QImage &shown)
 QRgb faceOf(QWidget *box)
 {
     return faceOf(grabbed(box));
+}
+
+namespace {
+
+double luminance(QRgb pixel)
+{
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel))
+        + 0.0722 * linear(qBlue(pixel));
+}
+
+} // namespace
+
+double contrast(QRgb one, QRgb other)
+{
+    const auto [darker, lighter] = std::minmax({luminance(one), luminance(other)});
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+double textContrastIn(const QImage &image, const QRect &area)
+{
+    double strongest = 1;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const QRgb background
+            = mostCommonColourIn(image, QRect(inside.left(), y, inside.width(), 1));
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            strongest = std::max(strongest, contrast(image.pixel(x, y), background));
+    }
+    return strongest;
 }

@@ -17,3 +17,9 @@ QRgb mostCommonColourIn(const QImage &image, const QRect &area);
 // small part of each row, so each row counts by the colour most of it has.
 QRgb faceOf(const QImage &shown);
 QRgb faceOf(QWidget *box);
+
+// WCAG 2's contrast ratio of two colours.
+double contrast(QRgb one, QRgb other);
+// How far the text in area stands out: the contrast between its strongest
+// glyph pixel and the background of its row, the colour that most of the row has.
+double textContrastIn(const QImage &image, const QRect &area);

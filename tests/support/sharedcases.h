@@ -24,9 +24,6 @@ struct ColourItem
 };
 extern const std::array<ColourItem, band::colourCount> colourItems;
 
-// The band count box's entry for four bands, after "Выберите".
-constexpr int fourBands = 1;
-
 // An entry of the tolerance or TCR box and the colour of band 5 or 6 that
 // carries it; the entries are in list order, after the empty entry 0.
 struct BandEntry

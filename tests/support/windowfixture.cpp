@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 QComboBox *WindowFixture::bandBox(int band) const
@@ -49,6 +50,12 @@ void WindowFixture::pick(QComboBox *box, const QString &entry)
     if (index < 0)
         qFatal("%s has no entry %s", qPrintable(box->objectName()), qPrintable(entry));
     box->setCurrentIndex(index);
+}
+
+QSize WindowFixture::oneSize() const
+{
+    const int bars = window.height() - window.centralWidget()->height();
+    return {494, std::max(207, bars + 151)};
 }
 
 void WindowFixture::type(const QString &text) const

@@ -16,6 +16,9 @@
 
 #include <functional>
 
+// The band count box's entries.
+enum BandCountEntry { noBandCount, fourBands, fiveBands, sixBands };
+
 class WindowFixture
 {
 public:
@@ -44,6 +47,10 @@ public:
     QList<band::Colour> valueBands() const;
     void setValueBands(const QList<band::Colour> &bands) const;
     static void pick(QComboBox *box, const QString &entry);
+
+    // The window's one size, shown: as wide as the form was drawn, and as
+    // tall as drawn or as the style's bars need to leave the form its 151 px.
+    QSize oneSize() const;
 
     // Real key events, one per character, so that the field emits textEdited
     // as it does for a person; QTest::keyClicks would lose non-Latin text.

@@ -5,13 +5,16 @@
 // its entry where Qt does not, and in the value field and the unit box the
 // answer; nothing changes under a control that keeps the focus; no two
 // controls sound alike, and nothing it can reach is unnamed.
+#include "livedescriptions.h"
 #include "sharedcases.h"
 #include "windowfixture.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QSet>
+#include <QVersionNumber>
 
 namespace {
 
@@ -83,15 +86,11 @@ QString describedOnArrival(const WindowFixture &form, const char *objectName)
     return descriptionOf(form, objectName);
 }
 
-// Qt 6.8 shows a box's entry as the selection of its hidden list; before,
-// only the description can say it.
-constexpr bool qtShowsTheEntry = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
-
 // How a description starts with a box's entry, which it says only where Qt
 // does not show the entry itself.
 QString entryPart(const QString &entry)
 {
-    return qtShowsTheEntry || entry.isEmpty() ? QString() : entry + QStringLiteral(". ");
+    return qtShowsTheEntryOfABox() || entry.isEmpty() ? QString() : entry + QStringLiteral(". ");
 }
 
 // The entry that the box's list shows as selected to assistive technology.
@@ -134,9 +133,6 @@ QStringList duplicates(const QStringList &texts)
     return repeated;
 }
 
-constexpr int fiveBands = 2;
-constexpr int sixBands = 3;
-
 } // namespace
 
 class TestAccessibility : public QObject
@@ -145,6 +141,7 @@ class TestAccessibility : public QObject
 
 private slots:
     void cleanup();
+    void qtShowsTheEntryFromQt6_8On();
     void eachControlIsNamedByItsOwnLabel_data();
     void eachControlIsNamedByItsOwnLabel();
     void onlyTheTwoVisibleLabelsAreShown();
@@ -165,6 +162,13 @@ private slots:
 void TestAccessibility::cleanup()
 {
     QAccessible::setActive(false);
+}
+
+// Qt 6.8 shows a box's entry as the selection of its hidden list; before,
+// only the description can say it.
+void TestAccessibility::qtShowsTheEntryFromQt6_8On()
+{
+    QCOMPARE(qtShowsTheEntryOfABox(), QLibraryInfo::version() >= QVersionNumber(6, 8));
 }
 
 void TestAccessibility::eachControlIsNamedByItsOwnLabel_data()
@@ -251,7 +255,7 @@ void TestAccessibility::entryIsHeardOnceAsTheFocusArrives()
     box->setCurrentIndex(index);
     form.window.show();
     const QString description = describedOnArrival(form, name.constData());
-    if (qtShowsTheEntry)
+    if (qtShowsTheEntryOfABox())
         QCOMPARE(selectedInTheList(form, name.constData()), entry);
     QVERIFY2(description.startsWith(entryPart(entry) + rest), qPrintable(description));
 }

@@ -115,7 +115,7 @@ void TestBandBoxes::bandCountEnablesItsBoxes()
 void TestBandBoxes::fewerBandsKeepTheColoursOfTheBoxesTheyDisable()
 {
     WindowFixture form;
-    form.bandCount()->setCurrentIndex(3);
+    form.bandCount()->setCurrentIndex(sixBands);
     form.setColourOfBand(5, green);
     form.setColourOfBand(6, blue);
 
@@ -158,7 +158,7 @@ void TestBandBoxes::chosenColourPaintsTheBox()
     // Six bands enable every box; without a band count they are disabled,
     // and show the colours of a typed value all the same.
     WindowFixture form;
-    form.bandCount()->setCurrentIndex(enabled ? 3 : 0);
+    form.bandCount()->setCurrentIndex(enabled ? sixBands : noBandCount);
     QComboBox *box = form.bandBox(band);
     QCOMPARE(box->isEnabled(), enabled);
     form.setColourOfBand(band, colour);

@@ -149,9 +149,7 @@ void TestForm::windowHasOneFixedSize()
     // A window that cannot be resized offers no grip to resize it.
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
-    // As tall as drawn, or as the style's bars need to leave the form its 151 px.
-    const int bars = window.height() - window.centralWidget()->height();
-    QCOMPARE(window.size(), QSize(494, std::max(207, bars + 151)));
+    QCOMPARE(window.size(), form.oneSize());
     QCOMPARE(window.minimumSize(), window.size());
     QCOMPARE(window.maximumSize(), window.size());
     for (const QSizeGrip *grip : window.findChildren<QSizeGrip *>())

@@ -4,8 +4,11 @@
 // band name on its box and in its list, the hint and the keyboard focus stand
 // out by WCAG 2's contrast ratios; no text is silently cut at the desktops'
 // fonts.
+#include "desktoplook.h"
 #include "drawn.h"
 #include "sharedcases.h"
+#include "textrecorder.h"
+#include "tooltips.h"
 #include "windowfixture.h"
 
 #include "qtdirectories.h"
@@ -17,9 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPaintEngine>
 #include <QStatusBar>
-#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QToolBar>
@@ -33,46 +34,10 @@
 
 using namespace colours;
 
-// The desktops' palettes: the style's own, a dark one with a dark highlight,
-// and Breeze Dark's, whose highlight is light.
-enum class Look { light, dark, darkWithLightHighlight };
-Q_DECLARE_METATYPE(Look)
-
 namespace {
 
 constexpr double textContrast = 4.5;  // WCAG 2 1.4.3, text
 constexpr double focusContrast = 3.0; // WCAG 2.2 2.4.13, focus appearance
-
-double luminance(QRgb pixel)
-{
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel))
-        + 0.0722 * linear(qBlue(pixel));
-}
-
-double contrast(QRgb one, QRgb other)
-{
-    const auto [darker, lighter] = std::minmax({luminance(one), luminance(other)});
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
-// How far the text in area stands out: the contrast between its strongest
-// glyph pixel and the background of its row, the colour that most of the row has.
-double textContrastIn(const QImage &image, const QRect &area)
-{
-    double strongest = 1;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const QRgb background
-            = mostCommonColourIn(image, QRect(inside.left(), y, inside.width(), 1));
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            strongest = std::max(strongest, contrast(image.pixel(x, y), background));
-    }
-    return strongest;
-}
 
 // The ring on the keyboard's entry in an open list, a white line and a black
 // one inside it, takes this many pixels from each edge of the entry; the
@@ -110,155 +75,6 @@ QRect textAreaOf(const QComboBox *box)
     option.frame = true;
     return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
                                         box);
-}
-
-QPalette darkDesktop()
-{
-    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2b, 0x2b, 0x2b));
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x7f, 0x7f, 0x7f));
-    dark.setColor(QPalette::Highlight, QColor(0x1d, 0x3b, 0x6e));
-    dark.setColor(QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
-    return dark;
-}
-
-QPalette breezeDarkDesktop()
-{
-    QPalette dark(QColor(0x31, 0x36, 0x3b), QColor(0x31, 0x36, 0x3b));
-    dark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
-    for (const QPalette::ColorRole role :
-         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::HighlightedText})
-        dark.setColor(role, QColor(0xef, 0xf0, 0xf1));
-    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
-    return dark;
-}
-
-std::vector<std::pair<Look, const char *>> desktopLooks()
-{
-    return {{Look::light, "light"},
-            {Look::dark, "dark"},
-            {Look::darkWithLightHighlight, "Breeze Dark"}};
-}
-
-// Sets the desktop's palette or font for as long as it lives.
-class Desktop
-{
-public:
-    Desktop(Look look, int pointSize)
-        : palette(QApplication::palette())
-        , font(QApplication::font())
-    {
-        if (look == Look::dark)
-            QApplication::setPalette(darkDesktop());
-        else if (look == Look::darkWithLightHighlight)
-            QApplication::setPalette(breezeDarkDesktop());
-        QFont desktopFont(QStringLiteral("Sans Serif"));
-        desktopFont.setPointSize(pointSize);
-        QApplication::setFont(desktopFont);
-    }
-    ~Desktop()
-    {
-        QApplication::setPalette(palette);
-        QApplication::setFont(font);
-    }
-    Desktop(const Desktop &) = delete;
-    Desktop &operator=(const Desktop &) = delete;
-
-private:
-    QPalette palette;
-    QFont font;
-};
-
-// A paint device that keeps the texts painted on it, with their fonts, and
-// paints nothing: it tells what a widget writes, character for character.
-class TextRecorder : public QPaintDevice
-{
-public:
-    struct Text
-    {
-        QString text;
-        double width;
-        qreal pointSize;
-        QRectF place;
-    };
-
-    explicit TextRecorder(const QWidget *like)
-        : like(like)
-    {
-    }
-    QPaintEngine *paintEngine() const override { return &engine; }
-    std::vector<Text> texts() const { return engine.texts; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return like->width();
-        case PdmHeight:
-            return like->height();
-        case PdmDpiX:
-        case PdmPhysicalDpiX:
-            return like->logicalDpiX();
-        case PdmDpiY:
-        case PdmPhysicalDpiY:
-            return like->logicalDpiY();
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(devicePixelRatioFScale());
-        default:
-            return QPaintDevice::metric(metric);
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine
-    {
-    public:
-        Engine()
-            : QPaintEngine(AllFeatures)
-        {
-        }
-        bool begin(QPaintDevice * /*device*/) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState & /*state*/) override { }
-        void drawPixmap(const QRectF & /*target*/, const QPixmap & /*pixmap*/,
-                        const QRectF & /*source*/) override
-        {
-        }
-        void drawPolygon(const QPointF * /*points*/, int /*count*/,
-                         PolygonDrawMode /*mode*/) override
-        {
-        }
-        void drawTextItem(const QPointF &position, const QTextItem &item) override
-        {
-            // The position is where the baseline starts, in the painter's coordinates.
-            const QPointF start = painter()->transform().map(position);
-            texts.push_back({item.text(), item.width(), item.font().pointSizeF(),
-                             QRectF(start.x(), start.y() - item.ascent(), item.width(),
-                                    item.ascent() + item.descent())});
-        }
-        Type type() const override { return User; }
-
-        std::vector<Text> texts;
-    };
-
-    const QWidget *like;
-    mutable Engine engine;
-};
-
-std::vector<TextRecorder::Text> textsPaintedBy(QWidget *widget,
-                                               QWidget::RenderFlags flags = QWidget::DrawChildren)
-{
-    TextRecorder recorder(widget);
-    widget->render(&recorder, QPoint(), QRegion(), flags);
-    return recorder.texts();
 }
 
 // Empty when text is shown whole within width, or shortened with an ellipsis
@@ -341,37 +157,6 @@ bool shortenedAlike(const QComboBox *box, const QString &text, double width)
     return false;
 }
 
-// Keeps a tooltip asked of a widget from reaching on to the widget's parents,
-// which would show theirs where the widget has none.
-class OwnTooltipOnly : public QObject
-{
-protected:
-    bool eventFilter(QObject * /*watched*/, QEvent *event) override
-    {
-        if (event->type() != QEvent::ToolTip)
-            return false;
-        event->ignore();
-        return true;
-    }
-};
-
-// The tooltip of its own that a person who rests the mouse on the widget
-// reads; empty where it shows none.
-QString tooltipOnHovering(QWidget *widget)
-{
-    OwnTooltipOnly ownOnly;
-    for (QWidget *parent = widget->parentWidget(); parent != nullptr;
-         parent = parent->parentWidget())
-        parent->installEventFilter(&ownOnly);
-    const QPoint middle = widget->rect().center();
-    QHelpEvent hovering(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
-    QCoreApplication::sendEvent(widget, &hovering);
-    // Where the widget shows none, the last tooltip may still be fading.
-    QString shown = hovering.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return shown;
-}
-
 // Band box 1 of the window with four bands, shown and active, where lists
 // open; nothing if the window does not become active.
 QComboBox *firstBandOfActiveWindow(WindowFixture &form)
@@ -425,40 +210,6 @@ QStringList faintBandBoxes(const WindowFixture &form)
     }
     return faint;
 }
-
-// The styles this Qt has that a run may switch to, other than the run's own.
-QStringList otherStyles()
-{
-    QStringList others;
-    for (const QString &style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
-        if (QStyleFactory::keys().contains(style, Qt::CaseInsensitive)
-            && QApplication::style()->objectName().compare(style, Qt::CaseInsensitive) != 0)
-            others << style;
-    }
-    return others;
-}
-
-// Switches the application's style for as long as it lives, then back.
-class StyleSwitch
-{
-public:
-    explicit StyleSwitch(const QString &style)
-        : own(QApplication::style()->objectName())
-    {
-        QApplication::setStyle(style);
-        QCoreApplication::processEvents();
-    }
-    ~StyleSwitch()
-    {
-        QApplication::setStyle(own);
-        QCoreApplication::processEvents();
-    }
-    StyleSwitch(const StyleSwitch &) = delete;
-    StyleSwitch &operator=(const StyleSwitch &) = delete;
-
-private:
-    QString own;
-};
 
 } // namespace
 
@@ -536,7 +287,7 @@ void TestReadability::bandNameStandsOutOnItsBox()
     WindowFixture form;
     // Six bands enable every box; without a band count, in the value-to-colours
     // direction, the disabled boxes are the answer.
-    form.bandCount()->setCurrentIndex(enabled ? 3 : 0);
+    form.bandCount()->setCurrentIndex(enabled ? sixBands : noBandCount);
     form.setColourOfBand(band, colour);
     QComboBox *box = form.bandBox(band);
     QCOMPARE(box->isEnabled(), enabled);
@@ -804,7 +555,8 @@ void TestReadability::noTextIsSilentlyCut()
                         }),
             painted.end());
         if (painted.size() != 1) {
-            cuts << QStringLiteral("\"%1\" painted as %2 texts").arg(text).arg(painted.size());
+            cuts << QStringLiteral("\"%1\" painted as %2 texts")
+                        .arg(text, QString::number(painted.size()));
             continue;
         }
         const TextRecorder::Text &shown = painted.front();
@@ -883,7 +635,7 @@ void TestReadability::listsShowEntriesWhole()
 {
     const Desktop desktop(Look::light, 11);
     WindowFixture form;
-    form.bandCount()->setCurrentIndex(3);
+    form.bandCount()->setCurrentIndex(sixBands);
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     for (const char *name : {"comboBox_3", "comboBox_9", "comboBox_10"}) {
@@ -982,12 +734,11 @@ void TestReadability::formLiesWholeInTheWindow()
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     const QStringList cuts = whereTheFormIsCut(form.window);
-    const int bars = form.window.height() - form.window.centralWidget()->height();
     qInfo("%s at %d pt: the bars leave the form %d px in a window %d px tall",
           qPrintable(QFontInfo(QApplication::font()).family()), pointSize,
           form.window.centralWidget()->height(), form.window.height());
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
-    QCOMPARE(form.window.size(), QSize(494, std::max(207, bars + 151)));
+    QCOMPARE(form.window.size(), form.oneSize());
     QCOMPARE(form.window.minimumSize(), form.window.size());
     QCOMPARE(form.window.maximumSize(), form.window.size());
 }
@@ -1007,7 +758,7 @@ void TestReadability::bandBoxesStandOutAfterAStyleSwitch()
     QFETCH(QString, style);
 
     WindowFixture form;
-    form.bandCount()->setCurrentIndex(3);
+    form.bandCount()->setCurrentIndex(sixBands);
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     const auto pickEach = [&form](const std::function<void()> &measure) {

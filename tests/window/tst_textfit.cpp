@@ -1,16 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How a text is fitted into a place, and where a group's title finds room,
-// measured on the geometry alone, without painting.
-#include "readability.h"
+// How a text is fitted into a place, measured on the geometry alone, without
+// painting.
 #include "textfit.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QGroupBox>
 #include <QTest>
-
-#include <cmath>
 
 Q_DECLARE_METATYPE(Shrink)
 
@@ -42,8 +38,6 @@ private slots:
     void textFitsItsRoom();
     void tooShortARoomTakesTheLargestFontThatFits();
     void aFittedTextIsFoundAgain();
-    void titleRoomStopsAtTheControls_data();
-    void titleRoomStopsAtTheControls();
 };
 
 void TestTextFit::textFitsItsRoom_data()
@@ -120,42 +114,6 @@ void TestTextFit::aFittedTextIsFoundAgain()
     const Fitted again = fitted(text, designFont(), room);
     QCOMPARE(again.text, first.text);
     QCOMPARE(again.font, first.font);
-}
-
-void TestTextFit::titleRoomStopsAtTheControls_data()
-{
-    QTest::addColumn<QList<QRect>>("controls");
-    QTest::addColumn<bool>("stopsBelow");
-    QTest::addColumn<bool>("stopsRight");
-    QTest::newRow("no controls: the whole top edge") << QList<QRect>{} << false << false;
-    QTest::newRow("a label at the left edge, low: above it")
-        << QList<QRect>{{4, 12, 100, 16}} << true << false;
-    QTest::newRow("a field beside the title: left of it")
-        << QList<QRect>{{120, 4, 60, 25}} << false << true;
-    QTest::newRow("both, as the resistance group has them")
-        << QList<QRect>{{4, 12, 100, 16}, {120, 4, 60, 25}} << true << true;
-}
-
-void TestTextFit::titleRoomStopsAtTheControls()
-{
-    QFETCH(QList<QRect>, controls);
-    QFETCH(bool, stopsBelow);
-    QFETCH(bool, stopsRight);
-
-    QGroupBox group(QStringLiteral("Сопротивление"));
-    group.setFont(designFont());
-    group.resize(300, 60);
-    for (const QRect &place : controls)
-        (new QWidget(&group))->setGeometry(place);
-    const QRectF room = titleRoom(&group);
-    const qreal lineHeight = QFontMetricsF(group.font()).height();
-    const qreal margin = std::floor(lineHeight / 2);
-    QCOMPARE(room.left(), margin);
-    QCOMPARE(room.top(), 0.0);
-    QCOMPARE(room.bottom(), stopsBelow ? 12.0 : lineHeight);
-    QCOMPARE(room.right(), stopsRight ? 120 - margin : 300 - margin);
-    for (const QRect &place : controls)
-        QVERIFY(!QRectF(place).intersects(room));
 }
 
 QTEST_MAIN(TestTextFit)

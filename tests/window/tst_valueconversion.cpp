@@ -20,14 +20,20 @@ QString utf8(const char *text)
     return QString::fromUtf8(text);
 }
 
-constexpr int sixBands = 3;
-const QList<band::Colour> untouchedBands{red, red, red, red};
-const QList<band::Colour> noBands{none, none, none, none};
+QList<band::Colour> untouchedBands()
+{
+    return {red, red, red, red};
+}
+
+QList<band::Colour> noBands()
+{
+    return {none, none, none, none};
+}
 
 // Bands 1 to 4 as at start: "Выберите", in the style's own colours.
 void verifyUncolouredValueBands(const WindowFixture &form)
 {
-    QCOMPARE(form.valueBands(), noBands);
+    QCOMPARE(form.valueBands(), noBands());
     for (int band = 1; band <= 4; ++band) {
         const QComboBox *box = form.bandBox(band);
         QVERIFY2(!box->testAttribute(Qt::WA_SetPalette), qPrintable(QString::number(band)));
@@ -222,7 +228,7 @@ void TestValueConversion::typedValueSetsTheBands()
     QFETCH(QList<band::Colour>, bands);
 
     WindowFixture form;
-    form.setValueBands(untouchedBands);
+    form.setValueBands(untouchedBands());
     form.setColourOfBand(5, green);
     WindowFixture::pick(form.unit(), unit);
     // Typed over a value that has colours, key by key.
@@ -238,7 +244,7 @@ void TestValueConversion::typedValueSetsTheBands()
     QCOMPARE(form.colourOfBand(5), green);
     QCOMPARE(form.colourOfBand(6), none);
     if (unit.isEmpty()) {
-        QCOMPARE(form.valueBands(), untouchedBands);
+        QCOMPARE(form.valueBands(), untouchedBands());
     } else if (bands.isEmpty()) {
         verifyUncolouredValueBands(form);
     } else {
@@ -303,20 +309,20 @@ void TestValueConversion::typingWithBandCountChangesNothing()
 
     WindowFixture form;
     form.bandCount()->setCurrentIndex(bandCount);
-    form.setValueBands(untouchedBands);
+    form.setValueBands(untouchedBands());
     WindowFixture::pick(form.unit(), utf8("Ом"));
     form.value()->selectAll();
     form.type(QStringLiteral("4.7"));
     WindowFixture::pick(form.unit(), utf8("КОм"));
-    QCOMPARE(form.valueBands(), untouchedBands);
+    QCOMPARE(form.valueBands(), untouchedBands());
     QCOMPARE(form.value()->text(), QStringLiteral("4.7"));
     // Nor does a text without colours take the colours away.
     form.type(QStringLiteral("x"));
-    QCOMPARE(form.valueBands(), untouchedBands);
+    QCOMPARE(form.valueBands(), untouchedBands());
     QCOMPARE(form.bandBox(1)->palette().color(QPalette::Button), swatchOf(red));
     // Back to no band count: the next edit sets the bands from the field.
     form.bandCount()->setCurrentIndex(0);
-    QCOMPARE(form.valueBands(), untouchedBands);
+    QCOMPARE(form.valueBands(), untouchedBands());
     QTest::keyClick(form.value(), Qt::Key_Backspace);
     QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, violet, black, brown}));
 }
@@ -370,7 +376,7 @@ void TestValueConversion::entrySetsBandFiveOrSix_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<band::Colour>("colour");
 
-    for (int bandCount : {0, sixBands}) {
+    for (int bandCount : {noBandCount, sixBands}) {
         // Black carries neither a tolerance nor a TCR, which the empty entries leave.
         QTest::addRow("band count %d, tolerance \"\"", bandCount)
             << 5 << bandCount << QString() << black;
@@ -438,7 +444,7 @@ void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay_data()
         {"unit typed in", utf8("4.7 КОм"), false},
     };
     const QList<QPair<const char *, QList<band::Colour>>> bandsOfFourPointSeven{
-        {"", untouchedBands},
+        {"", untouchedBands()},
         {"Ом", {yellow, violet, black, silver}},
         {"КОм", {yellow, violet, black, brown}},
         {"МОм", {yellow, violet, black, yellow}},
@@ -448,7 +454,7 @@ void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay_data()
         for (const auto &[unit, bands] : bandsOfFourPointSeven)
             QTest::addRow("%s, unit %s", text.name, unit)
                 << text.text << utf8(unit)
-                << (text.isFourPointSeven || *unit == '\0' ? bands : noBands);
+                << (text.isFourPointSeven || *unit == '\0' ? bands : noBands());
     }
 }
 
@@ -460,7 +466,7 @@ void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay()
 
     WindowFixture form;
     WindowFixture::pick(form.unit(), unit);
-    form.setValueBands(untouchedBands);
+    form.setValueBands(untouchedBands());
     form.setColourOfBand(5, green);
     // Pasted in one piece, as one edit.
     QApplication::clipboard()->setText(text);
@@ -468,7 +474,7 @@ void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay()
 
     // The field takes 32 characters, more than any resistance needs.
     QCOMPARE(form.value()->text(), text.left(32));
-    if (bands == noBands)
+    if (bands == noBands())
         verifyUncolouredValueBands(form);
     else
         QCOMPARE(form.valueBands(), bands);

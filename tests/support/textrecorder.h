@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a widget writes when it paints, text by text, with the font and
+// place of each.
+#pragma once
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+// A paint device that keeps the texts painted on it, with their fonts, and
+// paints nothing: it tells what a widget writes, character for character.
+class TextRecorder : public QPaintDevice
+{
+public:
+    struct Text
+    {
+        QString text;
+        double width;
+        qreal pointSize;
+        QRectF place;
+    };
+
+    explicit TextRecorder(const QWidget *like)
+        : like(like)
+    {
+    }
+    QPaintEngine *paintEngine() const override { return &engine; }
+    std::vector<Text> texts() const { return engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return like->width();
+        case PdmHeight:
+            return like->height();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return like->logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return like->logicalDpiY();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine()
+            : QPaintEngine(AllFeatures)
+        {
+        }
+        bool begin(QPaintDevice * /*device*/) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState & /*state*/) override { }
+        void drawPixmap(const QRectF & /*target*/, const QPixmap & /*pixmap*/,
+                        const QRectF & /*source*/) override
+        {
+        }
+        void drawPolygon(const QPointF * /*points*/, int /*count*/,
+                         PolygonDrawMode /*mode*/) override
+        {
+        }
+        void drawTextItem(const QPointF &position, const QTextItem &item) override
+        {
+            // The position is where the baseline starts, in the painter's coordinates.
+            const QPointF start = painter()->transform().map(position);
+            texts.push_back({item.text(), item.width(), item.font().pointSizeF(),
+                             QRectF(start.x(), start.y() - item.ascent(), item.width(),
+                                    item.ascent() + item.descent())});
+        }
+        Type type() const override { return User; }
+
+        std::vector<Text> texts;
+    };
+
+    const QWidget *like;
+    mutable Engine engine;
+};
+
+// The texts that widget paints, with its children unless flags say otherwise.
+std::vector<TextRecorder::Text> textsPaintedBy(QWidget *widget,
+                                               QWidget::RenderFlags flags = QWidget::DrawChildren);
