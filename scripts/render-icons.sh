@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Resistor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Regenerates the PNG renders of the application icon from its SVG source
-# (data/icons/resistor.svg -> data/icons/png/resistor-<size>.png).
+# Regenerates the PNG renders of the application icon from its SVG sources:
+# data/icons/resistor-<size>.svg where a size is drawn for its own pixel grid
+# (the panel and menu sizes), data/icons/resistor.svg for the others
+# -> data/icons/png/resistor-<size>.png.
 set -euo pipefail
 
 script_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 repo_root="$(cd "${script_dir}/.." && pwd)"
 
-src="${repo_root}/data/icons/resistor.svg"
+icons="${repo_root}/data/icons"
 out_dir="${repo_root}/data/icons/png"
 sizes=(16 22 24 32 48 64 128 256)
 
@@ -19,6 +21,8 @@ fi
 
 mkdir -p "${out_dir}"
 for size in "${sizes[@]}"; do
+    src="${icons}/resistor-${size}.svg"
+    [[ -f $src ]] || src="${icons}/resistor.svg"
     rsvg-convert --width "${size}" --height "${size}" --format png \
         --output "${out_dir}/resistor-${size}.png" "${src}"
     echo "rendered ${out_dir#"${repo_root}"/}/resistor-${size}.png"
