@@ -136,7 +136,9 @@ namespace swatch {
 
 void wear(QComboBox *box, const QColor &swatch)
 {
-    if (box->findChild<SwatchRenewal *>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+    // A box that wears a swatch has its renewal already, which a pick need not look for.
+    if (!box->testAttribute(Qt::WA_SetPalette)
+        && box->findChild<SwatchRenewal *>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
         new SwatchRenewal(box); // owned by the box
     box->setPalette(swatchPalette(box->style(), swatch, box->size()));
 }
