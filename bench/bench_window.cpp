@@ -283,7 +283,7 @@ void BenchWindow::bandSweep()
     // White in all four bands comes last; had the sweep missed the slots, it would not show.
     if (subject == Subject::calculator) {
         QCOMPARE(form.value()->text(), QStringLiteral("999"));
-        QCOMPARE(form.unit()->currentText(), QString::fromUtf8("ГОм"));
+        QCOMPARE(form.unit()->currentText(), QStringLiteral("ГОм"));
     }
 }
 

@@ -33,14 +33,20 @@ cmake --preset fuzz >/dev/null
 # - qstring-ref: it asks for midRef(), which Qt 6 no longer has.
 clazy_checks=level2,no-old-style-connect,no-ctor-missing-parent-argument,no-function-args-by-value,no-qstring-ref
 
+# clazy parses with clang, which under the builds' -Wpedantic reports Qt
+# Test's QSKIP, whose variadic argument no caller passes: as a GNU extension
+# in clang 14, as a C++20 one in clang 19.
+clazy_arguments=(-extra-arg=-Werror -extra-arg=-Wno-unknown-warning-option
+    -extra-arg=-Wno-gnu-zero-variadic-macro-arguments -extra-arg=-Wno-c++20-extensions)
+
 # Each file's findings, with the build its compile commands come from.
 check_each() {
     local compile_commands=$1
     shift
-    printf '%s\n' "$@" | xargs -P "$(nproc)" -I{} sh -c '
+    printf '%s\n' "$@" | xargs -P "$(nproc)" -I{} bash -c '
         clang-tidy -p "$1" --quiet --warnings-as-errors="*" "$3" &&
-        clazy-standalone -p "$1" -checks="$2" -ignore-dirs=/build/ -extra-arg=-Werror -extra-arg=-Wno-gnu-zero-variadic-macro-arguments "$3"' \
-        check "$compile_commands" "$clazy_checks" {}
+        clazy-standalone -p "$1" -checks="$2" -ignore-dirs=/build/ "${@:4}" "$3"' \
+        check "$compile_commands" "$clazy_checks" {} "${clazy_arguments[@]}"
 }
 
 mapfile -t built < <(git ls-files 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp')

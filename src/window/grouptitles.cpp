@@ -33,8 +33,9 @@ QStyleOptionGroupBox optionOf(const QGroupBox *group)
 QList<const QWidget *> controlsOf(const QGroupBox *group)
 {
     QList<const QWidget *> shown;
-    for (const QWidget *child :
-         group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+    const QList<QWidget *> children
+        = group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QWidget *child : children) {
         if (child->isVisibleTo(group))
             shown << child;
     }

@@ -34,7 +34,8 @@ QString numberOf(const QComboBox *entries)
 // The label whose buddy the box is, if it has one.
 QLabel *labelOf(const QComboBox *box)
 {
-    for (QLabel *label : box->parentWidget()->findChildren<QLabel *>()) {
+    const QList<QLabel *> labels = box->parentWidget()->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
         if (label->buddy() == box)
             return label;
     }
@@ -110,7 +111,8 @@ void LiveDescriptions::startListening()
     qtShowsEntries = qtShowsTheEntryOfABox();
     formDescriptions.insert(controls.value, controls.value->accessibleDescription());
     controls.value->installEventFilter(this);
-    for (QComboBox *box : controls.boxes()) {
+    const QList<QComboBox *> boxes = controls.boxes();
+    for (QComboBox *box : boxes) {
         formDescriptions.insert(box, box->accessibleDescription());
         // A list is heard by its name when it opens; a screen reader makes
         // every list, so naming them costs nothing it would not cost anyway.
@@ -122,7 +124,7 @@ void LiveDescriptions::startListening()
     // bands and units its value, the tolerance and TCR their parts; so does
     // the value field's text.
     connect(controls.value, &QLineEdit::textChanged, this, &LiveDescriptions::answerMayChange);
-    for (QComboBox *box : controls.boxes()) {
+    for (QComboBox *box : boxes) {
         connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 &LiveDescriptions::answerMayChange);
     }

@@ -111,7 +111,8 @@ OpenLists::OpenLists(const QList<QComboBox *> &boxes, QWidget *window)
     afterANewStyle.setSingleShot(true);
     afterANewStyle.setInterval(0);
     connect(&afterANewStyle, &QTimer::timeout, this, [window] {
-        for (QComboBox *box : window->findChildren<QComboBox *>()) {
+        const QList<QComboBox *> boxes = window->findChildren<QComboBox *>();
+        for (QComboBox *box : boxes) {
             if (QAbstractItemView *list = listOf(box))
                 ringAgain(box, list);
         }

@@ -122,7 +122,8 @@ void Resistor::keepDescriptionsCurrent()
 void Resistor::nameWhatHasNoText()
 {
     // The empty tool bar's button for what does not fit.
-    for (QToolButton *button : ui->mainToolBar->findChildren<QToolButton *>())
+    const QList<QToolButton *> buttons = ui->mainToolBar->findChildren<QToolButton *>();
+    for (QToolButton *button : buttons)
         button->setAccessibleName(QStringLiteral("Другие кнопки панели инструментов"));
     ui->textEdit->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка подсказки"));
     ui->textEdit->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка подсказки"));

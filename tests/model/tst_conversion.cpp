@@ -240,7 +240,8 @@ void TestConversion::typedValueGivesItsBands_data()
     QTest::addColumn<Unit>("unit");
     QTest::addColumn<QList<band::Colour>>("bands");
 
-    for (const TypedValue &value : typedValues())
+    const QList<TypedValue> values = typedValues();
+    for (const TypedValue &value : values)
         QTest::newRow(value.name) << value.typed << value.unit << value.bands;
     // Pasted rather than typed: a field takes no tab or line break from the keyboard.
     QTest::newRow("a tab and a line break around")

@@ -32,7 +32,8 @@ QStringList valueFieldMenu(const WindowFixture &fixture)
     if (menu == nullptr)
         return {QStringLiteral("(no menu opened)")};
     QStringList entries;
-    for (const QAction *action : menu->actions()) {
+    const QList<QAction *> actions = menu->actions();
+    for (const QAction *action : actions) {
         if (!action->isSeparator())
             entries << action->text().section(QLatin1Char('\t'), 0, 0);
     }

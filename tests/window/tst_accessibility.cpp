@@ -57,7 +57,8 @@ QAccessibleInterface *accessibleOf(const WindowFixture &form, const char *object
 QStringList labelsOf(const QAccessibleInterface *control)
 {
     QStringList labels;
-    for (const auto &[label, relation] : control->relations(QAccessible::Label)) {
+    const auto relations = control->relations(QAccessible::Label);
+    for (const auto &[label, relation] : relations) {
         if (qobject_cast<const QLabel *>(label->object()) != nullptr)
             labels << label->text(QAccessible::Name);
     }
@@ -204,7 +205,8 @@ void TestAccessibility::onlyTheTwoVisibleLabelsAreShown()
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     QStringList shown;
-    for (const QLabel *label : form.window.findChildren<QLabel *>()) {
+    const QList<QLabel *> labels = form.window.findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
         if (label->isVisible())
             shown << label->text();
     }
@@ -455,8 +457,9 @@ void TestAccessibility::nothingReachableIsUnnamed()
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     QStringList unnamed;
-    for (QAccessibleInterface *node :
-         reachableUnder(QAccessible::queryAccessibleInterface(&form.window))) {
+    const QList<QAccessibleInterface *> reachable
+        = reachableUnder(QAccessible::queryAccessibleInterface(&form.window));
+    for (QAccessibleInterface *node : reachable) {
         // The central widget is a plain container, heard as nothing.
         if (node->role() != QAccessible::Client && node->text(QAccessible::Name).isEmpty())
             unnamed << QStringLiteral("role %1 in %2")

@@ -152,7 +152,8 @@ void TestForm::windowHasOneFixedSize()
     QCOMPARE(window.size(), form.oneSize());
     QCOMPARE(window.minimumSize(), window.size());
     QCOMPARE(window.maximumSize(), window.size());
-    for (const QSizeGrip *grip : window.findChildren<QSizeGrip *>())
+    const QList<QSizeGrip *> grips = window.findChildren<QSizeGrip *>();
+    for (const QSizeGrip *grip : grips)
         QVERIFY(!grip->isVisible());
 }
 
@@ -323,7 +324,8 @@ void TestForm::eachConnectionIsUndoneByItsSignatureOnce_data()
     QTest::addColumn<QByteArray>("signal");
     QTest::addColumn<QByteArray>("slot");
 
-    for (const Connection &connection : windowConnections())
+    const QList<Connection> connections = windowConnections();
+    for (const Connection &connection : connections)
         QTest::newRow(connection.name)
             << QString::fromLatin1(connection.sender) << QByteArray(connection.signal)
             << QByteArray(connection.slot);
@@ -346,10 +348,11 @@ void TestForm::eachConnectionIsUndoneByItsSignatureOnce()
 void TestForm::theWindowMakesNoOtherConnection()
 {
     WindowFixture form;
-    for (const Connection &connection : windowConnections())
+    const QList<Connection> connections = windowConnections();
+    for (const Connection &connection : connections)
         QObject::disconnect(form.widget<QObject>(connection.sender), connection.signal,
                             &form.window, connection.slot);
-    for (const Connection &connection : windowConnections())
+    for (const Connection &connection : connections)
         QVERIFY2(!QObject::disconnect(form.widget<QObject>(connection.sender), nullptr,
                                       &form.window, nullptr),
                  connection.sender);
@@ -371,7 +374,7 @@ void TestForm::aboutBoxShowsTitleAndFourLines()
     });
     form.window.findChild<QAction *>(QStringLiteral("action_2"))->trigger();
 
-    QCOMPARE(title, QString::fromUtf8("О программе :)"));
+    QCOMPARE(title, QStringLiteral("О программе :)"));
     QCOMPARE(body,
              QString::fromUtf8("Это первая первая версия программы \nВторая хз когда будет\n"
                                "\nРаспространяется бесплатно"));

@@ -23,8 +23,8 @@ void TestKeyboard::menusOpenFromTheKeyboard_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("menu");
-    QTest::newRow("Alt+Ф opens Файл") << QString::fromUtf8("Ф") << QStringLiteral("menu");
-    QTest::newRow("Alt+С opens Справка") << QString::fromUtf8("С") << QStringLiteral("menu_2");
+    QTest::newRow("Alt+Ф opens Файл") << QStringLiteral("Ф") << QStringLiteral("menu");
+    QTest::newRow("Alt+С opens Справка") << QStringLiteral("С") << QStringLiteral("menu_2");
 }
 
 // Pressed while a band box has the focus, where a letter also picks a colour.

@@ -177,7 +177,8 @@ QStringList whereTheFormIsCut(const Resistor &window)
     if (form->geometry().top() < window.findChild<QToolBar *>()->geometry().bottom() + 1
         || form->geometry().bottom() >= window.statusBar()->geometry().top())
         cuts << QStringLiteral("the bars cover the form at %1").arg(form->geometry().top());
-    for (const QWidget *widget : form->findChildren<QWidget *>()) {
+    const QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
         if (!widget->isVisibleTo(form))
             continue;
         const QRect inParent(QPoint(), widget->parentWidget()->size());
@@ -586,7 +587,7 @@ void TestReadability::noTextIsSilentlyCut()
                         .arg(text, shown.text, shownTip);
     }
     QStringList alike;
-    for (const QString &shown : shownTexts) {
+    for (const QString &shown : std::as_const(shownTexts)) {
         if (shownTexts.count(shown) > 1 && !alike.contains(shown))
             alike << shown;
     }
@@ -621,8 +622,9 @@ void TestReadability::groupTitlesLieClearOfTheirControls()
     const TextRecorder::Text &title = painted.front();
     QVERIFY2(title.text == group->title() || tooltipOnHovering(group) == group->title(),
              qPrintable(title.text));
-    for (const QWidget *control :
-         group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+    const QList<QWidget *> controls
+        = group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QWidget *control : controls) {
         if (control->isVisible())
             QVERIFY2(
                 !QRectF(control->geometry()).intersects(title.place),
@@ -747,7 +749,8 @@ void TestReadability::bandBoxesStandOutAfterAStyleSwitch_data()
 {
     QTest::addColumn<QString>("style");
     // Fusion and Windows come with Qt, so a run has at least one of them to switch to.
-    for (const QString &style : otherStyles())
+    const QStringList styles = otherStyles();
+    for (const QString &style : styles)
         QTest::newRow(qPrintable(style)) << style;
 }
 
@@ -817,7 +820,8 @@ void TestReadability::openListStandsOutAfterAStyleSwitch()
         if (!wearsTheRing(grabbed(list->viewport())
                               .copy(list->visualRect(entry).intersected(list->viewport()->rect()))))
             faint << when + QStringLiteral("%1 without the ring").arg(entry.data().toString());
-        for (const QString &entryFaint : faintEntriesOfOpenList(box))
+        const QStringList faintEntries = faintEntriesOfOpenList(box);
+        for (const QString &entryFaint : faintEntries)
             faint << when + entryFaint;
         if (list->width() < list->sizeHintForColumn(0))
             faint << when

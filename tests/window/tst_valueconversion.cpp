@@ -217,7 +217,8 @@ void TestValueConversion::typedValueSetsTheBands_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<band::Colour>>("bands"); // empty: no colours
 
-    for (const TypedValue &value : typedValues())
+    const QList<TypedValue> values = typedValues();
+    for (const TypedValue &value : values)
         QTest::newRow(value.name) << utf8(nameOf(value.unit).text) << value.typed << value.bands;
 }
 
