@@ -136,15 +136,17 @@ namespace swatch {
 
 void wear(QComboBox *box, const QColor &swatch)
 {
-    // A box that wears a swatch has its renewal already, which a pick need not look for.
-    if (!box->testAttribute(Qt::WA_SetPalette)
-        && box->findChild<SwatchRenewal *>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
-        new SwatchRenewal(box); // owned by the box
+    auto *renewal = box->findChild<SwatchRenewal *>(QString(), Qt::FindDirectChildrenOnly);
+    if (renewal == nullptr)
+        renewal = new SwatchRenewal(box); // owned by the box
+    renewal->worn = swatch.rgb();
     box->setPalette(swatchPalette(box->style(), swatch, box->size()));
 }
 
 void takeOff(QComboBox *box)
 {
+    if (auto *renewal = box->findChild<SwatchRenewal *>(QString(), Qt::FindDirectChildrenOnly))
+        renewal->worn.reset();
     box->setPalette(QPalette());
 }
 
@@ -159,10 +161,10 @@ SwatchRenewal::SwatchRenewal(QComboBox *box)
 
 bool SwatchRenewal::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool newLook
-        = event->type() == QEvent::StyleChange || event->type() == QEvent::ApplicationPaletteChange;
-    // A palette set on the box is a swatch's, whose face colour is the swatch.
-    if (watched == box && newLook && box->testAttribute(Qt::WA_SetPalette))
-        swatch::wear(box, box->palette().color(QPalette::Active, QPalette::Button));
+    const QEvent::Type type = event->type();
+    const bool newLook = type == QEvent::StyleChange || type == QEvent::ApplicationPaletteChange
+        || type == QEvent::Resize;
+    if (watched == box && newLook && worn)
+        swatch::wear(box, QColor(*worn));
     return false;
 }

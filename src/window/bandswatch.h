@@ -7,6 +7,9 @@
 
 #include <QObject>
 #include <QPalette>
+#include <QRgb>
+
+#include <optional>
 
 class QColor;
 class QComboBox;
@@ -22,9 +25,10 @@ void takeOff(QComboBox *box);
 
 } // namespace swatch
 
-// Wears a box's swatch again for a new style or desktop palette, which its
-// text colours were chosen for; a box that wears none is left as it is. The
-// box's first swatch gives it one.
+// The swatch a box wears, worn again for a new style or desktop palette,
+// which its text colours were chosen for, and for a new size of the box, whose
+// face a style may shade otherwise; a box that wears none is left as it is.
+// The box's first swatch gives it one.
 class SwatchRenewal : public QObject
 {
     Q_OBJECT
@@ -33,6 +37,10 @@ class SwatchRenewal : public QObject
 public:
     explicit SwatchRenewal(QComboBox *box);
     ~SwatchRenewal() override = default;
+
+    // Where a style sheet sets a palette of its own, the palette does not
+    // say whether the box wears a swatch, so the renewal keeps it.
+    std::optional<QRgb> worn;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

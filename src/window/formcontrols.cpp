@@ -11,7 +11,6 @@ namespace {
 // The band count box's entries: "Выберите", then four, five and six bands.
 constexpr int noBandCount = 0;
 constexpr int fewestBands = 4;
-constexpr int bandCountEntries = 4;
 
 } // namespace
 
@@ -37,8 +36,8 @@ Direction directionOf(const QComboBox *bandCount)
     const int entry = bandCount->currentIndex();
     if (entry == noBandCount)
         return Direction::fromValue;
-    return entry > noBandCount && entry < bandCountEntries ? Direction::fromColours
-                                                           : Direction::none;
+    // A box at no entry at all stands at -1.
+    return entry > noBandCount ? Direction::fromColours : Direction::none;
 }
 
 int usableBands(const QComboBox *bandCount)

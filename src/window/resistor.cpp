@@ -102,7 +102,7 @@ Resistor::Resistor(QWidget *parent)
 // Ui::Resistor is complete only here.
 Resistor::~Resistor() = default;
 
-// Each owned by the window.
+// Each owned by the window, but the hint's, owned by its pane.
 void Resistor::keepTextsReadable()
 {
     const QList<QComboBox *> boxes = FormControls(*ui).boxes();

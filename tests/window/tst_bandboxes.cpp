@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The band boxes: which of them the band count makes usable, the swatch
 // colours of their lists, and the colour each box shows on screen.
+#include "desktoplook.h"
 #include "drawn.h"
 #include "windowfixture.h"
 
@@ -81,6 +82,8 @@ private slots:
     void choosingNothingKeepsTheLastColour();
     void disabledBoxesIgnoreTheKeyboard();
     void keyboardPickInAnEnabledBoxPaintsIt();
+    void aBoxThatShowsNoColourWearsNoneAfterANewStyle_data();
+    void aBoxThatShowsNoColourWearsNoneAfterANewStyle();
 };
 
 void TestBandBoxes::bandCountEnablesItsBoxes_data()
@@ -119,7 +122,7 @@ void TestBandBoxes::fewerBandsKeepTheColoursOfTheBoxesTheyDisable()
     form.setColourOfBand(5, green);
     form.setColourOfBand(6, blue);
 
-    form.bandCount()->setCurrentIndex(1);
+    form.bandCount()->setCurrentIndex(fourBands);
     QCOMPARE(form.colourOfBand(5), green);
     QCOMPARE(form.colourOfBand(6), blue);
     QCOMPARE(colourShownBy(form.bandBox(5)), named(green));
@@ -168,7 +171,7 @@ void TestBandBoxes::chosenColourPaintsTheBox()
 void TestBandBoxes::choosingNothingKeepsTheLastColour()
 {
     WindowFixture form;
-    form.bandCount()->setCurrentIndex(1);
+    form.bandCount()->setCurrentIndex(fourBands);
     QComboBox *box = form.bandBox(2);
     form.setColourOfBand(2, black);
     form.setColourOfBand(2, none);
@@ -180,7 +183,7 @@ void TestBandBoxes::choosingNothingKeepsTheLastColour()
 void TestBandBoxes::disabledBoxesIgnoreTheKeyboard()
 {
     WindowFixture form;
-    form.bandCount()->setCurrentIndex(1);
+    form.bandCount()->setCurrentIndex(fourBands);
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     for (int band = 5; band <= 6; ++band) {
@@ -196,11 +199,46 @@ void TestBandBoxes::keyboardPickInAnEnabledBoxPaintsIt()
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     QComboBox *box = form.bandBox(6);
     QTest::keyClick(form.bandCount(), Qt::Key_End);
-    QCOMPARE(form.bandCount()->currentIndex(), 3);
+    QCOMPARE(form.bandCount()->currentIndex(), int(sixBands));
     QTest::keyClick(box, Qt::Key_Down);
     QTest::keyClick(box, Qt::Key_Down);
     QCOMPARE(form.colourOfBand(6), gold);
     QCOMPARE(colourShownBy(box), named(gold));
+}
+
+void TestBandBoxes::aBoxThatShowsNoColourWearsNoneAfterANewStyle_data()
+{
+    QTest::addColumn<QString>("styleSheet");
+    QTest::newRow("no style sheet") << QString();
+    // A sheet that sets a box's colour gives every box a palette of its own.
+    QTest::newRow("a style sheet with a box colour")
+        << QStringLiteral("QComboBox { color: blue; }");
+}
+
+// Bands that a typed text takes off show no colour, nor do they after a new
+// style, which wears again only what a box wears.
+void TestBandBoxes::aBoxThatShowsNoColourWearsNoneAfterANewStyle()
+{
+    QFETCH(QString, styleSheet);
+
+    qApp->setStyleSheet(styleSheet);
+    const QStringList styles = otherStyles();
+    {
+        WindowFixture form;
+        form.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+        WindowFixture::pick(form.unit(), QStringLiteral("КОм"));
+        form.type(QStringLiteral("4.7"));
+        QCOMPARE(form.colourOfBand(1), yellow);
+        form.eraseAll();
+        form.type(QStringLiteral("x"));
+        QCOMPARE(form.colourOfBand(1), none);
+        const StyleSwitch switched(styles.value(0));
+        const QComboBox *box = form.bandBox(1);
+        QCOMPARE(box->palette().color(QPalette::Button),
+                 QApplication::palette(box).color(QPalette::Button));
+    }
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestBandBoxes)
