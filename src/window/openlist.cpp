@@ -71,7 +71,7 @@ void readyToShow(QAbstractItemView *list)
 // A box puts its own delegate in for a new style, which it only does for one
 // of its own: the ring comes off before, and goes back on after, with the
 // list fitted to the new style's entries and an open one laid out again by
-// its box.
+// its box, as after a new font.
 void unringForANewStyle(QAbstractItemView *list)
 {
     if (auto *ring = qobject_cast<EntryRing *>(list->itemDelegate())) {
@@ -106,11 +106,15 @@ QAbstractItemView *listOf(const QComboBox *box)
 OpenLists::OpenLists(const QList<QComboBox *> &boxes, QWidget *window)
     : QObject(window)
 {
-    for (QComboBox *box : boxes)
+    for (QComboBox *box : boxes) {
+        // A colour code is read whole: every entry at once, where the screen
+        // has room, not the ten that Qt shows by default in most styles.
+        box->setMaxVisibleItems(box->count());
         box->installEventFilter(this);
-    afterANewStyle.setSingleShot(true);
-    afterANewStyle.setInterval(0);
-    connect(&afterANewStyle, &QTimer::timeout, this, [window] {
+    }
+    layOutAgain.setSingleShot(true);
+    layOutAgain.setInterval(0);
+    connect(&layOutAgain, &QTimer::timeout, this, [window] {
         const QList<QComboBox *> boxes = window->findChildren<QComboBox *>();
         for (QComboBox *box : boxes) {
             if (QAbstractItemView *list = listOf(box))
@@ -143,7 +147,7 @@ bool OpenLists::eventFilter(QObject *watched, QEvent *event)
         if (auto *box = qobject_cast<QComboBox *>(watched)) {
             if (QAbstractItemView *list = listOf(box)) {
                 unringForANewStyle(list);
-                afterANewStyle.start();
+                layOutAgain.start();
             }
         }
         break;
@@ -154,8 +158,12 @@ bool OpenLists::eventFilter(QObject *watched, QEvent *event)
             keepDesktopColours(static_cast<QWidget *>(watched));
         break;
     case QEvent::FontChange:
-        if (auto *list = qobject_cast<QAbstractItemView *>(watched))
+        // An open list is laid out again for its new entries once the font
+        // has reached them all.
+        if (auto *list = qobject_cast<QAbstractItemView *>(watched)) {
             fitToEntries(list);
+            layOutAgain.start();
+        }
         break;
     case QEvent::Show:
         if (auto *list = qobject_cast<QAbstractItemView *>(watched))

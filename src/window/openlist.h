@@ -21,7 +21,8 @@ class OpenLists : public QObject
     Q_DISABLE_COPY_MOVE(OpenLists)
 
 public:
-    // The boxes of window.
+    // The boxes of window, whose every open list it lays out again after a
+    // new style or font.
     OpenLists(const QList<QComboBox *> &boxes, QWidget *window);
     ~OpenLists() override = default;
 
@@ -29,6 +30,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Once the boxes have put in their new style's delegates.
-    QTimer afterANewStyle;
+    // Once the boxes have put in their new style's delegates, or a new font
+    // has reached every entry.
+    QTimer layOutAgain;
 };

@@ -4,26 +4,83 @@
 #include "wholeformsize.h"
 
 #include <QEvent>
+#include <QGroupBox>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The font the form was drawn for: 9 pt at 96 dpi, a line of 12 px.
+constexpr qreal drawnFontPixels = 12;
+
+// The form's own widgets: those of the central widget and of its groups, not
+// the parts that a widget such as the hint pane lays out inside itself.
+std::vector<QWidget *> formWidgets(QWidget *form)
+{
+    std::vector<QWidget *> widgets;
+    std::vector<QWidget *> containers{form};
+    while (!containers.empty()) {
+        QWidget *container = containers.back();
+        containers.pop_back();
+        const QList<QWidget *> children
+            = container->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
+            widgets.push_back(child);
+            if (qobject_cast<QGroupBox *>(child) != nullptr)
+                containers.push_back(child);
+        }
+    }
+    return widgets;
+}
+
+// A place grown by growth, its edges rounded so that widgets that met still meet.
+QRect grown(const QRect &drawn, qreal growth)
+{
+    const auto scaled
+        = [growth](int coordinate) { return static_cast<int>(std::lround(coordinate * growth)); };
+    const int left = scaled(drawn.left());
+    const int top = scaled(drawn.top());
+    return {left, top, scaled(drawn.left() + drawn.width()) - left,
+            scaled(drawn.top() + drawn.height()) - top};
+}
+
+} // namespace
 
 WholeFormSize::WholeFormSize(QMainWindow *window)
     : QObject(window)
     , window(window)
     , drawnSize(window->size())
 {
+    for (QWidget *widget : formWidgets(window->centralWidget()))
+        drawnPlaces.emplace_back(widget, widget->geometry());
     refit.setSingleShot(true);
     refit.setInterval(0);
     connect(&refit, &QTimer::timeout, this, &WholeFormSize::fit);
     window->installEventFilter(this);
+    // A desktop may give the bars a font of their own, as KDE does the menu bar.
+    window->menuBar()->installEventFilter(this);
+    window->statusBar()->installEventFilter(this);
+    const QList<QToolBar *> toolBars = window->findChildren<QToolBar *>();
+    for (QToolBar *toolBar : toolBars)
+        toolBar->installEventFilter(this);
+}
+
+qreal WholeFormSize::growth() const
+{
+    const QFont font = window->font();
+    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize()
+                                              : font.pointSizeF() * window->logicalDpiY() / 72.0;
+    return std::max(1.0, pixels / drawnFontPixels);
 }
 
 bool WholeFormSize::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != window)
-        return false;
     switch (event->type()) {
     case QEvent::StyleChange:
     case QEvent::FontChange:
@@ -32,7 +89,8 @@ bool WholeFormSize::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
         // Polished, the bars have the metrics of their style; the window is
         // not on the screen yet.
-        fit();
+        if (watched == window)
+            fit();
         break;
     default:
         break;
@@ -42,6 +100,11 @@ bool WholeFormSize::eventFilter(QObject *watched, QEvent *event)
 
 void WholeFormSize::fit()
 {
+    const qreal by = growth();
+    for (const auto &[widget, drawn] : drawnPlaces) {
+        if (!widget.isNull())
+            widget->setGeometry(grown(drawn, by));
+    }
     QWidget *form = window->centralWidget();
     // The form's widgets stand at fixed places: the central widget needs room
     // down to the lowest of them.
@@ -50,5 +113,6 @@ void WholeFormSize::fit()
     QLayout *layout = window->layout();
     layout->invalidate();
     const int needed = layout->totalSizeHint().height();
-    window->setFixedSize(drawnSize.width(), std::max(drawnSize.height(), needed));
+    window->setFixedSize(grown(QRect(QPoint(), drawnSize), by).width(),
+                         std::max(drawnSize.height(), needed));
 }

@@ -1,29 +1,42 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's one size: as wide as the form was drawn and as tall as the
-// style's menu bar, tool bar and status bar need to leave the form whole.
+// The window's one size: the form as drawn, grown with a font larger than
+// the one it was drawn for, and as tall as the style's menu bar, tool bar and
+// status bar need to leave the form whole.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QTimer>
 
-class QMainWindow;
+#include <utility>
+#include <vector>
 
-// The form places its widgets at fixed pixels, and the bars around it grow
-// with the style and the desktop's font: the window keeps the size the form
-// was drawn at where that leaves the form its room, and grows taller where it
-// does not. It works the size out again when the style or the font changes,
-// and keeps its minimum and maximum at that size, which the user cannot change.
+class QMainWindow;
+class QWidget;
+
+// The form places its widgets at fixed pixels, drawn for a 9 pt font at
+// 96 dpi. With a larger font every place and size of the form grows by the
+// font's own growth, so that each text fits its place as it did, and shrinks
+// back with the font; the window is as wide as the grown form and as tall as
+// the bars, which keep their own heights, need to leave it whole. The size is
+// worked out again when the style or the font of the window or of a bar
+// changes, and the window keeps its minimum and maximum at it, which the user
+// cannot change.
 class WholeFormSize : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WholeFormSize)
 
 public:
-    // The window's size, as its form sets it, is the one it was drawn at.
+    // The window's size and the form's places, as its form sets them, are those it was drawn at.
     explicit WholeFormSize(QMainWindow *window);
     ~WholeFormSize() override = default;
+
+    // How far the form grows with the window's font: 1 up to the font it was drawn for.
+    qreal growth() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,6 +46,8 @@ private:
 
     QMainWindow *window;
     QSize drawnSize;
+    // Each widget of the form, with the place it was drawn at.
+    std::vector<std::pair<QPointer<QWidget>, QRect>> drawnPlaces;
     // A new style or font reaches the bars one by one, after the window.
     QTimer refit;
 };

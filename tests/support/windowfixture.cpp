@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 QComboBox *WindowFixture::bandBox(int band) const
 {
@@ -55,7 +56,10 @@ void WindowFixture::pick(QComboBox *box, const QString &entry)
 QSize WindowFixture::oneSize() const
 {
     const int bars = window.height() - window.centralWidget()->height();
-    return {494, std::max(207, bars + 151)};
+    const qreal growth = std::max(1.0, window.font().pointSizeF() / 9 * window.logicalDpiY() / 96);
+    const auto grown
+        = [growth](int pixels) { return static_cast<int>(std::lround(pixels * growth)); };
+    return {grown(494), std::max(207, bars + grown(151))};
 }
 
 void WindowFixture::type(const QString &text) const

@@ -16,10 +16,13 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleOptionComboBox>
 #include <QTextEdit>
@@ -212,6 +215,62 @@ QStringList faintBandBoxes(const WindowFixture &form)
     return faint;
 }
 
+// The entries of a box's open list that lie above or below what it shows as
+// it opens, without scrolling; the list's width is measured on its own.
+QStringList entriesOutOfView(const QComboBox *box)
+{
+    const QAbstractItemView *list = box->view();
+    const int shownHeight = list->viewport()->height();
+    QStringList hidden;
+    for (int row = 0; row < box->count(); ++row) {
+        const QRect place = list->visualRect(list->model()->index(row, 0));
+        if (place.top() < 0 || place.bottom() >= shownHeight)
+            hidden << box->itemText(row);
+    }
+    return hidden;
+}
+
+// How much of a text shows, by width in the font it is painted in: 1 for a
+// text shown whole, whatever its font.
+double shareShown(const QString &whole, const TextRecorder::Text &shown, QFont font)
+{
+    if (shown.text == whole)
+        return 1;
+    font.setPointSizeF(shown.pointSize);
+    QString kept = shown.text;
+    kept.remove(QChar(0x2026));
+    const QFontMetricsF metrics(font);
+    return metrics.horizontalAdvance(kept) / metrics.horizontalAdvance(whole);
+}
+
+// The share of each band name in band box 1 and of each label that shows,
+// at a desktop font of pointSize.
+QHash<QString, double> sharesShownAt(int pointSize)
+{
+    const Desktop desktop(Look::light, pointSize);
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(fourBands);
+    form.window.show();
+    if (!QTest::qWaitForWindowExposed(&form.window))
+        return {};
+    QHash<QString, double> shares;
+    const auto measure = [&shares](QWidget *widget, const QString &whole) {
+        const std::vector<TextRecorder::Text> painted = textsPaintedBy(widget, {});
+        shares.insert(whole,
+                      painted.empty() ? 0 : shareShown(whole, painted.front(), widget->font()));
+    };
+    QComboBox *box = form.bandBox(1);
+    for (int entry = 1; entry < box->count(); ++entry) {
+        box->setCurrentIndex(entry);
+        measure(box, box->currentText());
+    }
+    for (const char *name : {"label", "label_2"}) {
+        auto *label = form.widget<QLabel>(name);
+        measure(label, label->text());
+    }
+    return shares;
+}
+
 } // namespace
 
 class TestReadability : public QObject
@@ -242,10 +301,19 @@ private slots:
     void openListKeepsTheDesktopColours();
     void formLiesWholeInTheWindow_data();
     void formLiesWholeInTheWindow();
+    void textsShowNoLessOfThemselvesInALargerFont_data();
+    void textsShowNoLessOfThemselvesInALargerFont();
+    void hintShowsWholeAtEverySize_data();
+    void hintShowsWholeAtEverySize();
+    void everyListShowsAllItsEntries_data();
+    void everyListShowsAllItsEntries();
+    void openListRefitsAfterAFontChange();
     void bandBoxesStandOutAfterAStyleSwitch_data();
     void bandBoxesStandOutAfterAStyleSwitch();
     void openListStandsOutAfterAStyleSwitch_data();
     void openListStandsOutAfterAStyleSwitch();
+    // Last: a font set for the menu bar alone stays set for every test after it.
+    void formStaysWholeThroughFontChanges();
 };
 
 // A run for a style or a platform theme asks for it; Qt falls back on its own
@@ -600,7 +668,7 @@ void TestReadability::groupTitlesLieClearOfTheirControls_data()
 {
     QTest::addColumn<int>("pointSize");
     QTest::addColumn<QString>("name");
-    for (const int pointSize : {9, 12}) {
+    for (const int pointSize : {9, 12, 14, 16}) {
         for (const char *name : {"groupBox", "groupBox_2", "groupBox_3"})
             QTest::addRow("%d pt %s", pointSize, name) << pointSize << QString::fromLatin1(name);
     }
@@ -721,12 +789,12 @@ void TestReadability::openListKeepsTheDesktopColours()
 void TestReadability::formLiesWholeInTheWindow_data()
 {
     QTest::addColumn<int>("pointSize");
-    for (const int pointSize : {9, 10, 11, 12})
+    for (const int pointSize : {9, 10, 11, 12, 14, 16})
         QTest::addRow("%d pt", pointSize) << pointSize;
 }
 
-// The window is as wide as the form was drawn, and as tall as it was where
-// that leaves the form whole, else just as tall as the form needs.
+// The window is the form as drawn, grown with a larger font, and as tall as
+// it was where that leaves the form whole, else just as tall as the form needs.
 void TestReadability::formLiesWholeInTheWindow()
 {
     QFETCH(int, pointSize);
@@ -831,6 +899,130 @@ void TestReadability::openListStandsOutAfterAStyleSwitch()
     }
     box->hidePopup();
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+}
+
+void TestReadability::textsShowNoLessOfThemselvesInALargerFont_data()
+{
+    QTest::addColumn<int>("pointSize");
+    for (const int pointSize : {12, 14, 16})
+        QTest::addRow("%d pt", pointSize) << pointSize;
+}
+
+// The form grows with the font, so that a text keeps the share of itself
+// that it shows in the font the form was drawn for, within a sixth.
+void TestReadability::textsShowNoLessOfThemselvesInALargerFont()
+{
+    QFETCH(int, pointSize);
+
+    const QHash<QString, double> drawn = sharesShownAt(9);
+    const QHash<QString, double> larger = sharesShownAt(pointSize);
+    QVERIFY(!drawn.isEmpty());
+    QStringList less;
+    for (auto text = drawn.constBegin(); text != drawn.constEnd(); ++text) {
+        const double share = larger.value(text.key());
+        if (share < text.value() - 0.15)
+            less << QStringLiteral("%1 %2 % at 9 pt, %3 %")
+                        .arg(text.key(), QString::number(text.value() * 100, 'f', 0),
+                             QString::number(share * 100, 'f', 0));
+    }
+    QVERIFY2(less.isEmpty(), qPrintable(less.join(QStringLiteral(", "))));
+}
+
+void TestReadability::hintShowsWholeAtEverySize_data()
+{
+    QTest::addColumn<int>("pointSize");
+    for (const int pointSize : {9, 10, 12, 14, 16})
+        QTest::addRow("%d pt", pointSize) << pointSize;
+}
+
+void TestReadability::hintShowsWholeAtEverySize()
+{
+    QFETCH(int, pointSize);
+
+    const Desktop desktop(Look::light, pointSize);
+    WindowFixture form;
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    const auto *hint = form.widget<QTextEdit>("textEdit");
+    QCOMPARE(hint->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(hint->horizontalScrollBar()->maximum(), 0);
+}
+
+void TestReadability::everyListShowsAllItsEntries_data()
+{
+    QTest::addColumn<QString>("box");
+    for (const char *name : {"comboBox_3", "comboBox_2", "comboBox", "comboBox_9", "comboBox_10"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A colour code is read whole: a list shows all its entries at once.
+void TestReadability::everyListShowsAllItsEntries()
+{
+    QFETCH(QString, box);
+
+    const Desktop desktop(Look::light, 9);
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(sixBands);
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    auto *opened = form.widget<QComboBox>(box.toLatin1().constData());
+    QTest::mouseClick(opened, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(opened->view()->window()));
+    const QStringList hidden = entriesOutOfView(opened);
+    opened->hidePopup();
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
+}
+
+void TestReadability::openListRefitsAfterAFontChange()
+{
+    const Desktop desktop(Look::light, 9);
+    WindowFixture form;
+    QComboBox *box = firstBandOfActiveWindow(form);
+    QVERIFY(box != nullptr);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView *list = box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    QFont larger = QApplication::font();
+    larger.setPointSize(12);
+    QApplication::setFont(larger);
+    QTRY_VERIFY2(entriesOutOfView(box).isEmpty(),
+                 qPrintable(entriesOutOfView(box).join(QStringLiteral(", "))));
+    QVERIFY(list->width() >= list->sizeHintForColumn(0));
+    box->hidePopup();
+}
+
+// The form whole after each change of the desktop's font while it is shown,
+// the application's or the menu bar's alone, and its first size back with
+// its first font.
+void TestReadability::formStaysWholeThroughFontChanges()
+{
+    const Desktop desktop(Look::light, 9);
+    WindowFixture form;
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    const QSize first = form.window.size();
+    QFont font = QApplication::font();
+    for (const int pointSize : {12, 16, 9}) {
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+        QTRY_COMPARE(form.window.size(), form.oneSize());
+        const QStringList cuts = whereTheFormIsCut(form.window);
+        QVERIFY2(
+            cuts.isEmpty(),
+            qPrintable(QStringLiteral("%1 pt: ").arg(pointSize) + cuts.join(QStringLiteral("; "))));
+    }
+    QCOMPARE(form.window.size(), first);
+    QFont menuFont = font;
+    menuFont.setPointSize(14);
+    QApplication::setFont(menuFont, "QMenuBar");
+    const int menuHeight = form.window.menuBar()->height();
+    QTRY_VERIFY(form.window.menuBar()->height() > menuHeight);
+    // The bars and the window are laid out again by posted events and timers.
+    QTest::qWait(20);
+    const QStringList cuts = whereTheFormIsCut(form.window);
+    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
+    QApplication::setFont(font, "QMenuBar");
+    QTRY_COMPARE(form.window.size(), first);
 }
 
 QTEST_MAIN(TestReadability)
