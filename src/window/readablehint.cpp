@@ -4,20 +4,65 @@
 #include "readablehint.h"
 
 #include <QEvent>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+// As small as the hint may get, a little below the 7 pt the form gives it.
+constexpr qreal smallestPointSize = 5.5;
+constexpr qreal tightMargin = 1;
+
+bool textFits(const QTextEdit *pane)
+{
+    return pane->document()->size().height() <= pane->viewport()->height();
+}
+
+void setTextSize(QTextDocument *document, qreal pointSize)
+{
+    QTextCursor all(document);
+    all.select(QTextCursor::Document);
+    QTextCharFormat size;
+    size.setFontPointSize(pointSize);
+    all.mergeCharFormat(size);
+}
+
+} // namespace
 
 ReadableHint::ReadableHint(QTextEdit *pane)
     : QObject(pane)
     , pane(pane)
+    , drawnMargin(pane->document()->documentMargin())
+    , drawnPointSize(QTextCursor(pane->document()).charFormat().fontPointSize())
 {
+    refit.setSingleShot(true);
+    refit.setInterval(0);
+    connect(&refit, &QTimer::timeout, this, &ReadableHint::fitText);
     pane->installEventFilter(this);
     makeReadable();
 }
 
 bool ReadableHint::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == pane && event->type() == QEvent::PaletteChange)
+    if (watched != pane)
+        return false;
+    switch (event->type()) {
+    case QEvent::PaletteChange:
         makeReadable();
+        break;
+    case QEvent::Show:
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        refit.start();
+        break;
+    default:
+        break;
+    }
     return false;
 }
 
@@ -30,4 +75,22 @@ void ReadableHint::makeReadable()
     readable.setColor(QPalette::Disabled, QPalette::Text,
                       pane->palette().color(QPalette::Active, QPalette::Text));
     pane->setPalette(readable);
+}
+
+void ReadableHint::fitText()
+{
+    QTextDocument *document = pane->document();
+    // A text that fits as the form gives it is left as it is, which costs
+    // the design's size nothing.
+    if (document->documentMargin() == drawnMargin && textFits(pane))
+        return;
+    document->setDocumentMargin(drawnMargin);
+    if (drawnPointSize > 0)
+        setTextSize(document, drawnPointSize);
+    if (textFits(pane))
+        return;
+    document->setDocumentMargin(std::min(drawnMargin, tightMargin));
+    for (qreal size = drawnPointSize - 0.5; !textFits(pane) && size >= smallestPointSize;
+         size -= 0.5)
+        setTextSize(document, size);
 }

@@ -52,10 +52,15 @@ std::vector<QFont> candidateFonts(const QFont &font, Shrink shrink)
     const qreal smallest = shrink == Shrink::asFarAsTheHint
         ? smallestPointSize
         : std::max(smallestPointSize, font.pointSizeF() * 0.8);
-    // In steps of half a point.
+    // In steps of half a point, and the smallest itself: a font is drawn in
+    // whole pixels, so the smallest may fit where the last half point does not.
     for (int step = 1; font.pointSizeF() - step / 2.0 >= smallest; ++step) {
         fonts.push_back(font);
         fonts.back().setPointSizeF(font.pointSizeF() - step / 2.0);
+    }
+    if (fonts.back().pointSizeF() > smallest) {
+        fonts.push_back(font);
+        fonts.back().setPointSizeF(smallest);
     }
     return fonts;
 }

@@ -18,6 +18,10 @@ namespace {
 
 // The font the form was drawn for: 9 pt at 96 dpi, a line of 12 px.
 constexpr qreal drawnFontPixels = 12;
+// Within a twentieth of it, as at the 100 dpi of an X server that names no
+// font resolution, the form keeps the size it was drawn at, and its texts
+// fit as they do in the font it was drawn for.
+constexpr qreal leastGrowth = 1.05;
 
 // The form's own widgets: those of the central widget and of its groups, not
 // the parts that a widget such as the hint pane lays out inside itself.
@@ -76,7 +80,8 @@ qreal WholeFormSize::growth() const
     const QFont font = window->font();
     const qreal pixels = font.pixelSize() > 0 ? font.pixelSize()
                                               : font.pointSizeF() * window->logicalDpiY() / 72.0;
-    return std::max(1.0, pixels / drawnFontPixels);
+    const qreal growth = pixels / drawnFontPixels;
+    return growth > leastGrowth ? growth : 1.0;
 }
 
 bool WholeFormSize::eventFilter(QObject *watched, QEvent *event)

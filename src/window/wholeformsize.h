@@ -35,7 +35,8 @@ public:
     explicit WholeFormSize(QMainWindow *window);
     ~WholeFormSize() override = default;
 
-    // How far the form grows with the window's font: 1 up to the font it was drawn for.
+    // How far the form grows with the window's font: 1 up to a little past
+    // the font it was drawn for.
     qreal growth() const;
 
 protected:

@@ -891,6 +891,9 @@ void TestReadability::openListStandsOutAfterAStyleSwitch()
         const QStringList faintEntries = faintEntriesOfOpenList(box);
         for (const QString &entryFaint : faintEntries)
             faint << when + entryFaint;
+        const QStringList hidden = entriesOutOfView(box);
+        if (!hidden.isEmpty())
+            faint << when + QStringLiteral("out of view: ") + hidden.join(QStringLiteral(", "));
         if (list->width() < list->sizeHintForColumn(0))
             faint << when
                     + QStringLiteral("the list is %1 px wide for entries of %2 px")
