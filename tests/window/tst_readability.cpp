@@ -215,6 +215,29 @@ QStringList faintBandBoxes(const WindowFixture &form)
     return faint;
 }
 
+// The texts of the window that do not stand out from what they are drawn on,
+// with their contrast: the menu bar's titles, the two labels, the value
+// field's text and the band boxes' names.
+QStringList faintTextsOfTheWindow(const WindowFixture &form)
+{
+    QStringList faint = faintBandBoxes(form);
+    const auto measure = [&faint](QWidget *widget, const QRect &area, const QString &what) {
+        const double measured = textContrastIn(grabbed(widget), area);
+        if (measured < textContrast)
+            faint << QStringLiteral("%1 %2:1").arg(what, QString::number(measured, 'f', 2));
+    };
+    QMenuBar *menuBar = form.window.menuBar();
+    const QList<QAction *> menus = menuBar->actions();
+    for (QAction *menu : menus)
+        measure(menuBar, menuBar->actionGeometry(menu), menu->text());
+    for (const char *name : {"label", "label_2"}) {
+        auto *label = form.widget<QLabel>(name);
+        measure(label, label->contentsRect(), label->text());
+    }
+    measure(form.value(), form.value()->rect().adjusted(3, 3, -3, -3), form.value()->text());
+    return faint;
+}
+
 // The entries of a box's open list that lie above or below what it shows as
 // it opens, without scrolling; the list's width is measured on its own.
 QStringList entriesOutOfView(const QComboBox *box)
@@ -308,6 +331,7 @@ private slots:
     void everyListShowsAllItsEntries_data();
     void everyListShowsAllItsEntries();
     void openListRefitsAfterAFontChange();
+    void everyTextStandsOutThroughALiveChange();
     void bandBoxesStandOutAfterAStyleSwitch_data();
     void bandBoxesStandOutAfterAStyleSwitch();
     void openListStandsOutAfterAStyleSwitch_data();
@@ -992,6 +1016,37 @@ void TestReadability::openListRefitsAfterAFontChange()
                  qPrintable(entriesOutOfView(box).join(QStringLiteral(", "))));
     QVERIFY(list->width() >= list->sizeHintForColumn(0));
     box->hidePopup();
+}
+
+// Light to dark while the window runs, another style under the dark palette,
+// and back: every text of the window stands out after each step.
+void TestReadability::everyTextStandsOutThroughALiveChange()
+{
+    const Desktop desktop(Look::light, 9);
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(sixBands);
+    form.setValueBands({yellow, violet, black, brown});
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    const QPalette light = QApplication::palette();
+    QStringList faint;
+    const auto measureAfter = [&](const QString &step) {
+        QCoreApplication::processEvents();
+        const QStringList faintTexts = faintTextsOfTheWindow(form);
+        for (const QString &text : faintTexts)
+            faint << step + QStringLiteral(": ") + text;
+    };
+    QApplication::setPalette(darkDesktop());
+    measureAfter(QStringLiteral("dark"));
+    const QStringList styles = otherStyles();
+    if (!styles.isEmpty()) {
+        const StyleSwitch switched(styles.first());
+        measureAfter(QStringLiteral("dark in ") + styles.first());
+    }
+    measureAfter(QStringLiteral("dark, own style again"));
+    QApplication::setPalette(light);
+    measureAfter(QStringLiteral("light again"));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
 // The form whole after each change of the desktop's font while it is shown,
