@@ -52,7 +52,10 @@ bool ReadableHint::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::PaletteChange:
-        makeReadable();
+        // Its own change, which leaves the two colours alike, ends here.
+        if (pane->palette().color(QPalette::Disabled, QPalette::Text)
+            != pane->palette().color(QPalette::Active, QPalette::Text))
+            makeReadable();
         break;
     case QEvent::Show:
     case QEvent::Resize:
@@ -67,8 +70,7 @@ bool ReadableHint::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The palette sets its one role alone, so that the pane takes every other
-// colour from the window; setting the same colour again changes nothing, so
-// the change it makes ends there.
+// colour from the window.
 void ReadableHint::makeReadable()
 {
     QPalette readable;

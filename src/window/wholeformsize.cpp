@@ -70,7 +70,8 @@ WholeFormSize::WholeFormSize(QMainWindow *window)
     // A desktop may give the bars a font of their own, as KDE does the menu bar.
     window->menuBar()->installEventFilter(this);
     window->statusBar()->installEventFilter(this);
-    const QList<QToolBar *> toolBars = window->findChildren<QToolBar *>();
+    const QList<QToolBar *> toolBars
+        = window->findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
     for (QToolBar *toolBar : toolBars)
         toolBar->installEventFilter(this);
 }
@@ -106,9 +107,15 @@ bool WholeFormSize::eventFilter(QObject *watched, QEvent *event)
 void WholeFormSize::fit()
 {
     const qreal by = growth();
-    for (const auto &[widget, drawn] : drawnPlaces) {
-        if (!widget.isNull())
-            widget->setGeometry(grown(drawn, by));
+    // The widgets are placed together, so the first tells where all stand:
+    // at the font the form was drawn for, where they stand from the start.
+    const bool inPlace = drawnPlaces.empty() || drawnPlaces.front().first.isNull()
+        || drawnPlaces.front().first->geometry() == grown(drawnPlaces.front().second, by);
+    if (!inPlace) {
+        for (const auto &[widget, drawn] : drawnPlaces) {
+            if (!widget.isNull())
+                widget->setGeometry(grown(drawn, by));
+        }
     }
     QWidget *form = window->centralWidget();
     // The form's widgets stand at fixed places: the central widget needs room
