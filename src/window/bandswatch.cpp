@@ -150,6 +150,13 @@ void takeOff(QComboBox *box)
     box->setPalette(QPalette());
 }
 
+std::optional<QRgb> wornBy(const QComboBox *box)
+{
+    const auto *renewal
+        = box->findChild<const SwatchRenewal *>(QString(), Qt::FindDirectChildrenOnly);
+    return renewal != nullptr ? renewal->worn : std::nullopt;
+}
+
 } // namespace swatch
 
 SwatchRenewal::SwatchRenewal(QComboBox *box)

@@ -22,6 +22,9 @@ namespace swatch {
 void wear(QComboBox *box, const QColor &swatch);
 // The box shows no colour: it takes the desktop's palette again.
 void takeOff(QComboBox *box);
+// The swatch the box wears, which a box set back to "Выберите" keeps; none
+// where it shows the desktop's face.
+std::optional<QRgb> wornBy(const QComboBox *box);
 
 } // namespace swatch
 

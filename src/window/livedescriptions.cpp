@@ -3,16 +3,19 @@
 
 #include "livedescriptions.h"
 
+#include "bandswatch.h"
 #include "conversion.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -40,6 +43,24 @@ QLabel *labelOf(const QComboBox *box)
             return label;
     }
     return nullptr;
+}
+
+// The colour a band box shows: its entry's, or the one its swatch keeps.
+std::optional<band::Colour> shownColourOf(const QComboBox *box)
+{
+    const std::optional<band::Colour> entry = band::colourAt(box->currentIndex());
+    if (entry && *entry != band::Colour::none)
+        return entry;
+    const std::optional<QRgb> worn = swatch::wornBy(box);
+    if (!worn)
+        return std::nullopt;
+    for (int index = 0; index < band::colourCount; ++index) {
+        const band::Colour colour = band::colourAt(index).value();
+        const std::optional<QLatin1String> name = band::swatch(colour);
+        if (name && QColor(*name).rgb() == *worn)
+            return colour;
+    }
+    return std::nullopt;
 }
 
 QString joined(const QStringList &parts)
@@ -213,14 +234,17 @@ QString LiveDescriptions::answer() const
     return parts.join(QStringLiteral(", "));
 }
 
+// What bands 1 to 4 show: a band set back to "Выберите" keeps the colour it
+// showed last, and is described by it.
 QString LiveDescriptions::colours() const
 {
     QStringList names;
     bool anyColour = false;
     for (std::size_t band = 0; band < std::tuple_size_v<ValueBands>; ++band) {
         const QComboBox *box = controls.bands.at(band);
-        anyColour = anyColour || box->currentIndex() > 0;
-        names << box->currentText();
+        const std::optional<band::Colour> shown = shownColourOf(box);
+        anyColour = anyColour || shown.has_value();
+        names << (shown ? box->itemText(band::indexOf(*shown)) : box->currentText());
     }
     if (!anyColour)
         return QStringLiteral("Полосы 1–4 без цветов");

@@ -150,6 +150,8 @@ private slots:
     void entryIsHeardOnceAsTheFocusArrives();
     void valueAndUnitDescribeTheAnswer_data();
     void valueAndUnitDescribeTheAnswer();
+    void theAnswerNamesTheColoursTheBandsShow_data();
+    void theAnswerNamesTheColoursTheBandsShow();
     void nothingChangesUnderTheFocus_data();
     void nothingChangesUnderTheFocus();
     void aListenerComingHearsTheFocusedControlAtOnce();
@@ -273,6 +275,7 @@ void TestAccessibility::valueAndUnitDescribeTheAnswer_data()
     QTest::addColumn<QString>("answer");
 
     using namespace colours;
+    using namespace colours;
     const QList<band::Colour> fourSeven{yellow, violet, black, brown};
     const QList<band::Colour> noBands;
     auto row
@@ -332,6 +335,55 @@ void TestAccessibility::valueAndUnitDescribeTheAnswer()
     QVERIFY2(unitBox.startsWith(entryPart(entry.isEmpty() ? utf8("пусто") : entry) + answer
                                 + QStringLiteral(". Единица")),
              qPrintable(unitBox));
+}
+
+void TestAccessibility::theAnswerNamesTheColoursTheBandsShow_data()
+{
+    QTest::addColumn<QList<band::Colour>>("picked"); // with four bands, which are then set back
+    QTest::addColumn<int>("setBack");   // bands 1 to this set back to "Выберите"
+    QTest::addColumn<QString>("typed"); // without a band count, in КОм
+    QTest::addColumn<QString>("answer");
+
+    using namespace colours;
+    const QList<band::Colour> fourSeven{yellow, violet, black, brown};
+    const QString fourSevenNames = utf8("Полосы 1–4: Желтый, Фиолетовый, Черный, Коричневый");
+    QTest::newRow("never coloured")
+        << QList<band::Colour>{} << 0 << QString() << utf8("Полосы 1–4 без цветов");
+    QTest::newRow("band 1 set back keeps its colour")
+        << fourSeven << 1 << QString() << fourSevenNames;
+    QTest::newRow("every band set back keeps its colour")
+        << fourSeven << 4 << QString() << fourSevenNames;
+    QTest::newRow("a typed value's colours")
+        << QList<band::Colour>{} << 0 << QStringLiteral("4.7") << fourSevenNames;
+    QTest::newRow("a text that gives none takes them off")
+        << QList<band::Colour>{} << 0 << QStringLiteral("4.7x") << utf8("Полосы 1–4 без цветов");
+}
+
+// Without a band count the value field says the colours that bands 1 to 4
+// show, a band set back to "Выберите" by the colour it keeps.
+void TestAccessibility::theAnswerNamesTheColoursTheBandsShow()
+{
+    QFETCH(QList<band::Colour>, picked);
+    QFETCH(int, setBack);
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+
+    WindowFixture form;
+    QAccessible::setActive(true);
+    if (!picked.isEmpty()) {
+        form.bandCount()->setCurrentIndex(fourBands);
+        form.setValueBands(picked);
+        for (int band = 1; band <= setBack; ++band)
+            form.setColourOfBand(band, band::Colour::none);
+        form.bandCount()->setCurrentIndex(noBandCount);
+    }
+    if (!typed.isEmpty()) {
+        WindowFixture::pick(form.unit(), utf8("КОм"));
+        form.type(typed);
+    }
+    form.window.show();
+    const QString field = describedOnArrival(form, "lineEdit");
+    QVERIFY2(field.startsWith(answer + QStringLiteral(". Число")), qPrintable(field));
 }
 
 void TestAccessibility::nothingChangesUnderTheFocus_data()
