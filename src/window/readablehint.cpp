@@ -42,8 +42,9 @@ ReadableHint::ReadableHint(QTextEdit *pane)
     refit.setSingleShot(true);
     refit.setInterval(0);
     connect(&refit, &QTimer::timeout, this, &ReadableHint::fitText);
-    pane->installEventFilter(this);
+    // Made readable before the pane is heard, which spares hearing the change made here.
     makeReadable();
+    pane->installEventFilter(this);
 }
 
 bool ReadableHint::eventFilter(QObject *watched, QEvent *event)
@@ -52,10 +53,7 @@ bool ReadableHint::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::PaletteChange:
-        // Its own change, which leaves the two colours alike, ends here.
-        if (pane->palette().color(QPalette::Disabled, QPalette::Text)
-            != pane->palette().color(QPalette::Active, QPalette::Text))
-            makeReadable();
+        makeReadable();
         break;
     case QEvent::Show:
     case QEvent::Resize:
@@ -70,7 +68,8 @@ bool ReadableHint::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The palette sets its one role alone, so that the pane takes every other
-// colour from the window.
+// colour from the window; setting the same colour again changes nothing, so
+// the change it makes ends there.
 void ReadableHint::makeReadable()
 {
     QPalette readable;
