@@ -326,8 +326,6 @@ private slots:
     void formLiesWholeInTheWindow();
     void textsShowNoLessOfThemselvesInALargerFont_data();
     void textsShowNoLessOfThemselvesInALargerFont();
-    void hintShowsWholeAtEverySize_data();
-    void hintShowsWholeAtEverySize();
     void everyListShowsAllItsEntries_data();
     void everyListShowsAllItsEntries();
     void openListRefitsAfterAFontChange();
@@ -818,7 +816,8 @@ void TestReadability::formLiesWholeInTheWindow_data()
 }
 
 // The window is the form as drawn, grown with a larger font, and as tall as
-// it was where that leaves the form whole, else just as tall as the form needs.
+// it was where that leaves the form whole, else just as tall as the form
+// needs; the hint shows whole in its pane, without scrolling.
 void TestReadability::formLiesWholeInTheWindow()
 {
     QFETCH(int, pointSize);
@@ -835,6 +834,9 @@ void TestReadability::formLiesWholeInTheWindow()
     QCOMPARE(form.window.size(), form.oneSize());
     QCOMPARE(form.window.minimumSize(), form.window.size());
     QCOMPARE(form.window.maximumSize(), form.window.size());
+    const auto *hint = form.widget<QTextEdit>("textEdit");
+    QCOMPARE(hint->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(hint->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestReadability::bandBoxesStandOutAfterAStyleSwitch_data()
@@ -953,26 +955,6 @@ void TestReadability::textsShowNoLessOfThemselvesInALargerFont()
                              QString::number(share * 100, 'f', 0));
     }
     QVERIFY2(less.isEmpty(), qPrintable(less.join(QStringLiteral(", "))));
-}
-
-void TestReadability::hintShowsWholeAtEverySize_data()
-{
-    QTest::addColumn<int>("pointSize");
-    for (const int pointSize : {9, 10, 12, 14, 16})
-        QTest::addRow("%d pt", pointSize) << pointSize;
-}
-
-void TestReadability::hintShowsWholeAtEverySize()
-{
-    QFETCH(int, pointSize);
-
-    const Desktop desktop(Look::light, pointSize);
-    WindowFixture form;
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
-    const auto *hint = form.widget<QTextEdit>("textEdit");
-    QCOMPARE(hint->verticalScrollBar()->maximum(), 0);
-    QCOMPARE(hint->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestReadability::everyListShowsAllItsEntries_data()
