@@ -339,9 +339,11 @@ void TestAccessibility::valueAndUnitDescribeTheAnswer()
 
 void TestAccessibility::theAnswerNamesTheColoursTheBandsShow_data()
 {
-    QTest::addColumn<QList<band::Colour>>("picked"); // with four bands, which are then set back
-    QTest::addColumn<int>("setBack");   // bands 1 to this set back to "Выберите"
-    QTest::addColumn<QString>("typed"); // without a band count, in КОм
+    // Bands picked with four bands, of which bands 1 to setBack are then set
+    // back to "Выберите"; or a text typed without a band count, in КОм.
+    QTest::addColumn<QList<band::Colour>>("picked");
+    QTest::addColumn<int>("setBack");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("answer");
 
     using namespace colours;
