@@ -134,13 +134,16 @@ QPalette swatchPalette(const QStyle *style, const QColor &colour, const QSize &b
 
 namespace swatch {
 
-void wear(QComboBox *box, const QColor &swatch)
+void wear(QComboBox *box, band::Colour colour)
 {
+    const std::optional<QLatin1String> swatch = band::swatch(colour);
+    if (!swatch)
+        return;
     auto *renewal = box->findChild<SwatchRenewal *>(QString(), Qt::FindDirectChildrenOnly);
     if (renewal == nullptr)
         renewal = new SwatchRenewal(box); // owned by the box
-    renewal->worn = swatch.rgb();
-    box->setPalette(swatchPalette(box->style(), swatch, box->size()));
+    renewal->worn = colour;
+    box->setPalette(swatchPalette(box->style(), QColor(*swatch), box->size()));
 }
 
 void takeOff(QComboBox *box)
@@ -150,7 +153,7 @@ void takeOff(QComboBox *box)
     box->setPalette(QPalette());
 }
 
-std::optional<QRgb> wornBy(const QComboBox *box)
+std::optional<band::Colour> wornBy(const QComboBox *box)
 {
     const auto *renewal
         = box->findChild<const SwatchRenewal *>(QString(), Qt::FindDirectChildrenOnly);
@@ -172,6 +175,6 @@ bool SwatchRenewal::eventFilter(QObject *watched, QEvent *event)
     const bool newLook = type == QEvent::StyleChange || type == QEvent::ApplicationPaletteChange
         || type == QEvent::Resize;
     if (watched == box && newLook && worn)
-        swatch::wear(box, QColor(*worn));
+        swatch::wear(box, *worn);
     return false;
 }

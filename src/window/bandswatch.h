@@ -5,26 +5,27 @@
 // again, when the style or the desktop's palette changes.
 #pragma once
 
+#include "bandtable.h"
+
 #include <QObject>
 #include <QPalette>
-#include <QRgb>
 
 #include <optional>
 
-class QColor;
 class QComboBox;
 
 namespace swatch {
 
-// The box wears the swatch: the palette that Qt derives from it, with a
-// button text colour in every colour group that is readable on the face as
-// the box's style draws it at the box's size.
-void wear(QComboBox *box, const QColor &swatch);
+// The box wears the colour's swatch: the palette that Qt derives from it,
+// with a button text colour in every colour group that is readable on the
+// face as the box's style draws it at the box's size. A colour without a
+// swatch ("Выберите") leaves the box as it is.
+void wear(QComboBox *box, band::Colour colour);
 // The box shows no colour: it takes the desktop's palette again.
 void takeOff(QComboBox *box);
-// The swatch the box wears, which a box set back to "Выберите" keeps; none
-// where it shows the desktop's face.
-std::optional<QRgb> wornBy(const QComboBox *box);
+// The colour whose swatch the box wears, which a box set back to "Выберите"
+// keeps; none where it shows the desktop's face.
+std::optional<band::Colour> wornBy(const QComboBox *box);
 
 } // namespace swatch
 
@@ -43,7 +44,7 @@ public:
 
     // Where a style sheet sets a palette of its own, the palette does not
     // say whether the box wears a swatch, so the renewal keeps it.
-    std::optional<QRgb> worn;
+    std::optional<band::Colour> worn;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

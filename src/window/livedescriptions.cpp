@@ -8,7 +8,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QColor>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -51,16 +50,7 @@ std::optional<band::Colour> shownColourOf(const QComboBox *box)
     const std::optional<band::Colour> entry = band::colourAt(box->currentIndex());
     if (entry && *entry != band::Colour::none)
         return entry;
-    const std::optional<QRgb> worn = swatch::wornBy(box);
-    if (!worn)
-        return std::nullopt;
-    for (int index = 0; index < band::colourCount; ++index) {
-        const band::Colour colour = band::colourAt(index).value();
-        const std::optional<QLatin1String> name = band::swatch(colour);
-        if (name && QColor(*name).rgb() == *worn)
-            return colour;
-    }
-    return std::nullopt;
+    return swatch::wornBy(box);
 }
 
 QString joined(const QStringList &parts)

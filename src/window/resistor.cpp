@@ -164,11 +164,8 @@ void Resistor::connectBandBox(QComboBox *bandBox, const char *paintSlot)
 void Resistor::paint(QComboBox *bandBox)
 {
     // "Выберите" keeps the colour last chosen.
-    const std::optional<band::Colour> colour = colourOf(bandBox);
-    if (!colour)
-        return;
-    if (const std::optional<QLatin1String> swatch = band::swatch(*colour))
-        swatch::wear(bandBox, QColor(*swatch));
+    if (const std::optional<band::Colour> colour = colourOf(bandBox))
+        swatch::wear(bandBox, *colour);
 }
 
 void Resistor::combi3()
