@@ -95,6 +95,13 @@ bool isListPopup(const QObject *watched)
         && qobject_cast<const QComboBox *>(popup->parentWidget()) != nullptr;
 }
 
+// The list in a box's child, which a polished child has whole: the popup is
+// the one widget child of a box that holds a list.
+QAbstractItemView *listIn(QObject *child)
+{
+    return child->isWidgetType() ? child->findChild<QAbstractItemView *>() : nullptr;
+}
+
 // The list of a box whose popup is made; none before it is first shown.
 QAbstractItemView *listOf(const QComboBox *box)
 {
@@ -127,14 +134,10 @@ bool OpenLists::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ChildPolished: {
-        // A polished child is whole; a box's popup is the one widget child
-        // that holds a list.
         QObject *child = static_cast<QChildEvent *>(event)->child();
-        auto *popup = child->isWidgetType() && qobject_cast<QComboBox *>(watched) != nullptr
-            ? static_cast<QWidget *>(child)
-            : nullptr;
         if (QAbstractItemView *list
-            = popup != nullptr ? popup->findChild<QAbstractItemView *>() : nullptr) {
+            = qobject_cast<QComboBox *>(watched) != nullptr ? listIn(child) : nullptr) {
+            auto *popup = static_cast<QWidget *>(child);
             popup->installEventFilter(this);
             keepDesktopColours(popup);
             list->installEventFilter(this);
