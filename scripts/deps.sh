@@ -11,15 +11,16 @@ set -euo pipefail
 declare -A needs=(
     [build]="cmake ninja-build g++ qt6-base-dev"
     [test]="xvfb xauth xdotool x11-utils wmctrl xfwm4 openbox qt6-gtk-platformtheme dbus at-spi2-core python3-pyatspi desktop-file-utils locales fonts-dejavu-core fonts-noto-core fonts-cantarell weston qt6-wayland qt6-translations-l10n"
-    [ci]="qtbase5-dev qtwayland5 qttranslations5-l10n qt5-gtk-platformtheme kde-style-breeze kde-style-oxygen-qt5 clang libclang-rt-dev clang-format clang-tidy clazy valgrind lintian appstream dpkg-dev file devscripts reuse"
+    [ci]="qtbase5-dev qtwayland5 qttranslations5-l10n qt5-gtk-platformtheme plasma-integration kde-style-breeze kde-style-oxygen-qt5 clang libclang-rt-dev clang-format clang-tidy clazy valgrind lintian appstream dpkg-dev file devscripts reuse"
     [bench]="libxcb1-dev valgrind"
 )
 
 # Debian 13 splits KDE's styles by Qt: kde-style-breeze is Breeze for Qt 6
 # there, with Oxygen for Qt 6 beside it, and Qt 5's Breeze is a package of its
-# own; Plasma's own platform theme is there for Qt 6 and for Qt 5.
+# own; so is Plasma's own platform theme, which is for Qt 5 in Debian 12 and
+# for Qt 6 in Debian 13.
 declare -A needs_since_debian13=(
-    [ci]="kde-style-breeze-qt5 kde-style-oxygen-qt6 plasma-integration plasma5-integration"
+    [ci]="kde-style-breeze-qt5 kde-style-oxygen-qt6 plasma5-integration"
 )
 release=$(. /etc/os-release 2>/dev/null && [[ ${ID:-} == debian ]] && echo "${VERSION_ID:-}" || true)
 

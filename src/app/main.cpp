@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    startup::introduce();
     QApplication application(argc, argv);
     startup::prepare(application);
     Resistor window;

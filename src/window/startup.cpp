@@ -14,12 +14,16 @@
 
 namespace startup {
 
-void prepare(QApplication &application)
+void introduce()
 {
     QGuiApplication::setApplicationName(QString::fromLatin1(config::appName));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(config::version));
     // Wayland compositors take it as the window's app_id, which leads them to the entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(config::appId));
+}
+
+void prepare(QApplication &application)
+{
     // The whole window is Russian, so Qt's own texts are too, whatever the desktop's language.
     installQtTranslation(application, qtDirectory(QLibraryInfo::TranslationsPath));
 }

@@ -12,8 +12,14 @@ class QWidget;
 
 namespace startup {
 
-// Names the application after its desktop entry, with the name and version of
-// the build, and installs Qt's Russian translation from Qt's own directory.
+// Names the program after its desktop entry, with the name and version of
+// the build. Called before the application exists: the platform theme, made
+// with the application, reads the desktop's settings under the program's name,
+// and a name given later leaves KDE's styles reading a copy of those settings
+// that no change of the desktop's colours reaches.
+void introduce();
+
+// Installs Qt's Russian translation from Qt's own directory.
 void prepare(QApplication &application);
 
 // Installs Qt's Russian base translation found in directory on the

@@ -16,10 +16,7 @@ python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 
 start_xserver
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$workdir/bus.address" 4>"$workdir/bus.pid"
-cleanup_pids+=("$(cat "$workdir/bus.pid")")
-DBUS_SESSION_BUS_ADDRESS=$(cat "$workdir/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 "$bus_launcher" --launch-immediately >"$workdir/at-spi.log" 2>&1 &
 cleanup_pids+=($!)
 # Qt speaks to the bus as it does when a screen reader runs.

@@ -77,6 +77,8 @@ private:
                          PolygonDrawMode /*mode*/) override
         {
         }
+        // Breeze draws its frames as paths, which Qt's fallback would warn of at every one.
+        void drawPath(const QPainterPath & /*path*/) override { }
         void drawTextItem(const QPointF &position, const QTextItem &item) override
         {
             // The position is where the baseline starts, in the painter's coordinates.

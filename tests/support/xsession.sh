@@ -62,6 +62,25 @@ start_xserver() {
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/no-session-bus"
 }
 
+# Starts a private D-Bus session bus, as a desktop session has one, and exports its address.
+start_session_bus() {
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$workdir/bus.address" 4>"$workdir/bus.pid"
+    cleanup_pids+=("$(cat "$workdir/bus.pid")")
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$workdir/bus.address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# Writes $XDG_CONFIG_HOME/kdeglobals as Plasma's settings write it: a KDE colour
+# scheme (BreezeLight, BreezeDark) with its colours, and a widget style. Skips
+# where the scheme is not installed.
+write_kdeglobals() {
+    local theme=$1 style=$2 scheme=/usr/share/color-schemes/$1.colors
+    [[ -f $scheme ]] || skip "the colour scheme $theme is not installed"
+    { printf '[General]\nColorScheme=%s\n\n[KDE]\nwidgetStyle=%s\n\n' "$theme" "$style"
+      awk '/^\[/ { own = $0 == "[General]" } !own' "$scheme"; } >"$XDG_CONFIG_HOME/kdeglobals.new"
+    mv "$XDG_CONFIG_HOME/kdeglobals.new" "$XDG_CONFIG_HOME/kdeglobals"
+}
+
 # Prints the id of the visible window titled exactly as asked, waiting for it to map.
 find_window() {
     local title=$1 id

@@ -187,8 +187,9 @@ QStringList whereTheFormIsCut(const Resistor &window)
         const QRect inParent(QPoint(), widget->parentWidget()->size());
         const QRect inForm(widget->mapTo(form, QPoint()), widget->size());
         if (!inParent.contains(widget->geometry()) || !form->rect().contains(inForm))
-            cuts << QStringLiteral("%1 at %2,%3 %4x%5 in a form of %6x%7")
-                        .arg(widget->objectName())
+            cuts << QStringLiteral("%1 (%2) at %3,%4 %5x%6 in a form of %7x%8")
+                        .arg(widget->objectName(),
+                             QString::fromLatin1(widget->metaObject()->className()))
                         .arg(inForm.x())
                         .arg(inForm.y())
                         .arg(inForm.width())
@@ -1046,6 +1047,9 @@ void TestReadability::formStaysWholeThroughFontChanges()
         font.setPointSize(pointSize);
         QApplication::setFont(font);
         QTRY_COMPARE(form.window.size(), form.oneSize());
+        // Styles place what they draw over a widget's frame as they paint it,
+        // as Breeze does its frame shadows, so the form is looked at painted.
+        form.window.repaint();
         const QStringList cuts = whereTheFormIsCut(form.window);
         QVERIFY2(
             cuts.isEmpty(),

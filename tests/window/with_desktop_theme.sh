@@ -20,14 +20,12 @@ case $platform_theme in
         ;;
     kde)
         scheme=/usr/share/color-schemes/$theme.colors
-        [[ -f $scheme ]] || skip "the colour scheme $theme is not installed"
         # The theme gives Breeze its style; a run that does not get it is skipped.
         export XDG_CONFIG_HOME=$workdir/config RESISTOR_PLATFORM_THEME=KDEPlasmaPlatformTheme RESISTOR_STYLE=Breeze
         mkdir -p "$XDG_CONFIG_HOME"
         # Breeze, still, as in the runs of the styles alone.
         cp "$(dirname "$0")/still-styles/breezerc" "$XDG_CONFIG_HOME/"
-        { printf '[General]\nColorScheme=%s\n\n[KDE]\nwidgetStyle=Breeze\n\n' "$theme"
-          awk '/^\[/ { own = $0 == "[General]" } !own' "$scheme"; } >"$XDG_CONFIG_HOME/kdeglobals"
+        write_kdeglobals "$theme" Breeze
         # The window colour the scheme gives, which the test finds in its palette.
         RESISTOR_WINDOW_COLOUR=$(awk -F= '/^\[/ { window = $0 == "[Colors:Window]" }
             window && $1 == "BackgroundNormal" { split($2, c, ","); printf "#%02x%02x%02x", c[1], c[2], c[3] }' "$scheme")

@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Stands in for Plasma around a running program: says whether this Qt has
+// Plasma's platform theme, announces a change of kdeglobals as Plasma's
+// settings do, and reads how far a window's menu titles stand out.
+// Usage: plasma_stand_in has-theme | announce colours|style | menu-contrast window-id
+#include "drawn.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDir>
+#include <QFontMetrics>
+#include <QHash>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QScreen>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <QVariant>
+
+namespace {
+
+using ChangedKeys = QHash<QString, QByteArrayList>;
+
+int hasTheme()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+#else
+    const QString plugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
+#endif
+    const QStringList found = QDir(plugins + QStringLiteral("/platformthemes"))
+                                  .entryList({QStringLiteral("KDEPlasmaPlatformTheme*.so")});
+    return found.isEmpty() ? 77 : 0;
+}
+
+// Plasma's settings write kdeglobals, then tell every program twice: the old
+// KGlobalSettings signal that the platform theme hears, and KConfig's own
+// notice of the changed keys, which KDE's styles hear.
+int announce(const QString &what)
+{
+    // KGlobalSettings' change types.
+    constexpr int paletteChanged = 0;
+    constexpr int styleChanged = 2;
+    ChangedKeys keys;
+    int type = paletteChanged;
+    if (what == QLatin1String("colours")) {
+        keys.insert(QStringLiteral("General"), {"ColorScheme"});
+        const QStringList sets{QStringLiteral("Window"),    QStringLiteral("View"),
+                               QStringLiteral("Button"),    QStringLiteral("Header"),
+                               QStringLiteral("Selection"), QStringLiteral("Tooltip")};
+        for (const QString &set : sets)
+            keys.insert(QStringLiteral("Colors:") + set,
+                        {"BackgroundNormal", "BackgroundAlternate", "ForegroundNormal"});
+    } else if (what == QLatin1String("style")) {
+        type = styleChanged;
+        keys.insert(QStringLiteral("KDE"), {"widgetStyle"});
+    } else {
+        return 2;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusMessage settings = QDBusMessage::createSignal(QStringLiteral("/KGlobalSettings"),
+                                                       QStringLiteral("org.kde.KGlobalSettings"),
+                                                       QStringLiteral("notifyChange"));
+    settings << type << 0;
+    QDBusMessage config = QDBusMessage::createSignal(QStringLiteral("/kdeglobals"),
+                                                     QStringLiteral("org.kde.kconfig.notify"),
+                                                     QStringLiteral("ConfigChanged"));
+    config << QVariant::fromValue(keys);
+    return bus.send(settings) && bus.send(config) ? 0 : 1;
+}
+
+// The contrast of the menu titles with the bar behind them, in the window as
+// the X server shows it: the strip at its top, a little more than a line high
+// and as wide as the two titles with their margins.
+int menuContrast(const QString &window)
+{
+    const QPixmap shown = QGuiApplication::primaryScreen()->grabWindow(window.toULongLong());
+    const QFontMetrics metrics(QApplication::font());
+    const QRect titles(0, 0, metrics.horizontalAdvance(QStringLiteral("Файл    Справка")) + 40,
+                       metrics.height() * 3 / 2);
+    QTextStream(stdout) << QString::number(textContrastIn(shown.toImage(), titles), 'f', 2) << '\n';
+    return shown.isNull() ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Asked before a display is there.
+    if (argc == 2 && QByteArray(argv[1]) == "has-theme")
+        return hasTheme();
+    QApplication application(argc, argv);
+    qDBusRegisterMetaType<ChangedKeys>();
+    const QStringList arguments = QApplication::arguments().mid(1);
+    if (arguments.size() == 2 && arguments.first() == QLatin1String("announce"))
+        return announce(arguments.at(1));
+    if (arguments.size() == 2 && arguments.first() == QLatin1String("menu-contrast"))
+        return menuContrast(arguments.at(1));
+    QTextStream(stderr) << "usage: plasma_stand_in has-theme | announce colours|style | "
+                           "menu-contrast window-id\n";
+    return 2;
+}
