@@ -9,7 +9,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QLayout>
 #include <QPalette>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -80,11 +84,35 @@ void unringForANewStyle(QAbstractItemView *list)
     }
 }
 
+// Qt puts a list below or above its box and cuts it to the room on that
+// side, where a large font on a small screen leaves too little; the screen
+// may still have room for every entry, over the box.
+void showEveryEntry(QWidget *popup, QAbstractItemView *list)
+{
+    if (popup->layout() != nullptr)
+        popup->layout()->activate();
+    int entries = 0;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        entries += list->sizeHintForRow(row);
+    const int missing = entries - list->viewport()->height();
+    if (missing <= 0)
+        return;
+    const QRect screen = popup->screen()->availableGeometry();
+    QRect place = popup->geometry();
+    place.setHeight(std::min(place.height() + missing, screen.height()));
+    if (place.bottom() > screen.bottom())
+        place.moveBottom(screen.bottom());
+    popup->setGeometry(place);
+}
+
 void ringAgain(QComboBox *box, QAbstractItemView *list)
 {
     readyToShow(list);
-    if (list->isVisible())
+    if (list->isVisible()) {
+        // Shown already, the popup hears no new showing.
         box->showPopup();
+        showEveryEntry(list->window(), list);
+    }
 }
 
 // Where a box's list appears: its popup, the one child window a box has.
@@ -169,8 +197,11 @@ bool OpenLists::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::Show:
+        // The popup is shown where its box placed it, before it reaches the screen.
         if (auto *list = qobject_cast<QAbstractItemView *>(watched))
             readyToShow(list);
+        else if (isListPopup(watched))
+            showEveryEntry(static_cast<QWidget *>(watched), listIn(watched));
         break;
     default:
         break;
