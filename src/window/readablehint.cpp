@@ -3,6 +3,8 @@
 
 #include "readablehint.h"
 
+#include "wholeformsize.h"
+
 #include <QEvent>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -10,6 +12,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -20,6 +23,11 @@ constexpr qreal tightMargin = 1;
 bool textFits(const QTextEdit *pane)
 {
     return pane->document()->size().height() <= pane->viewport()->height();
+}
+
+qreal shownPointSize(QTextDocument *document)
+{
+    return QTextCursor(document).charFormat().fontPointSize();
 }
 
 void setTextSize(QTextDocument *document, qreal pointSize)
@@ -37,7 +45,7 @@ ReadableHint::ReadableHint(QTextEdit *pane)
     : QObject(pane)
     , pane(pane)
     , drawnMargin(pane->document()->documentMargin())
-    , drawnPointSize(QTextCursor(pane->document()).charFormat().fontPointSize())
+    , drawnPointSize(shownPointSize(pane->document()))
 {
     refit.setSingleShot(true);
     refit.setInterval(0);
@@ -81,17 +89,21 @@ void ReadableHint::makeReadable()
 void ReadableHint::fitText()
 {
     QTextDocument *document = pane->document();
+    // The text grows with the font as the pane does.
+    const qreal growth = pointGrowth(pane);
+    const qreal grownPointSize = std::round(2 * drawnPointSize * growth) / 2;
     // A text that fits as the form gives it is left as it is, which costs
     // the design's size nothing.
-    if (document->documentMargin() == drawnMargin && textFits(pane))
+    if (document->documentMargin() == drawnMargin && textFits(pane)
+        && (drawnPointSize <= 0 || shownPointSize(document) == grownPointSize))
         return;
     document->setDocumentMargin(drawnMargin);
     if (drawnPointSize > 0)
-        setTextSize(document, drawnPointSize);
+        setTextSize(document, grownPointSize);
     if (textFits(pane))
         return;
     document->setDocumentMargin(std::min(drawnMargin, tightMargin));
-    for (qreal size = drawnPointSize - 0.5; !textFits(pane) && size >= smallestPointSize;
+    for (qreal size = grownPointSize - 0.5; !textFits(pane) && size >= smallestPointSize * growth;
          size -= 0.5)
         setTextSize(document, size);
 }

@@ -4,6 +4,7 @@
 #include "wholeformsize.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLayout>
 #include <QMainWindow>
@@ -17,7 +18,8 @@
 namespace {
 
 // The font the form was drawn for: 9 pt at 96 dpi, a line of 12 px.
-constexpr qreal drawnFontPixels = 12;
+constexpr qreal drawnFontPoints = 9;
+constexpr qreal drawnFontPixels = drawnFontPoints * 96 / 72;
 // Within a twentieth of it, as at the 100 dpi of an X server that names no
 // font resolution, the form keeps the size it was drawn at, and its texts
 // fit as they do in the font it was drawn for.
@@ -56,6 +58,20 @@ QRect grown(const QRect &drawn, qreal growth)
 
 } // namespace
 
+qreal fontGrowth(const QWidget *widget)
+{
+    const QFont font = widget->font();
+    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize()
+                                              : font.pointSizeF() * widget->logicalDpiY() / 72.0;
+    const qreal growth = pixels / drawnFontPixels;
+    return growth > leastGrowth ? growth : 1.0;
+}
+
+qreal pointGrowth(const QWidget *widget)
+{
+    return fontGrowth(widget) > 1 ? QFontInfo(widget->font()).pointSizeF() / drawnFontPoints : 1.0;
+}
+
 WholeFormSize::WholeFormSize(QMainWindow *window)
     : QObject(window)
     , window(window)
@@ -74,15 +90,6 @@ WholeFormSize::WholeFormSize(QMainWindow *window)
         = window->findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
     for (QToolBar *toolBar : toolBars)
         toolBar->installEventFilter(this);
-}
-
-qreal WholeFormSize::growth() const
-{
-    const QFont font = window->font();
-    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize()
-                                              : font.pointSizeF() * window->logicalDpiY() / 72.0;
-    const qreal growth = pixels / drawnFontPixels;
-    return growth > leastGrowth ? growth : 1.0;
 }
 
 bool WholeFormSize::eventFilter(QObject *watched, QEvent *event)
@@ -106,7 +113,7 @@ bool WholeFormSize::eventFilter(QObject *watched, QEvent *event)
 
 void WholeFormSize::fit()
 {
-    const qreal by = growth();
+    const qreal by = fontGrowth(window);
     // The widgets are placed together, so the first tells where all stand:
     // at the font the form was drawn for, where they stand from the start.
     const bool inPlace = drawnPlaces.empty() || drawnPlaces.front().first.isNull()

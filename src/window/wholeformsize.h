@@ -17,6 +17,15 @@
 class QMainWindow;
 class QWidget;
 
+// How far the form and its texts grow with a widget's font: its size in
+// pixels over the 9 pt at 96 dpi the form was drawn for, and 1 up to a
+// little past it.
+qreal fontGrowth(const QWidget *widget);
+// How far a text that the form sizes in points grows with a widget's font:
+// its points over the 9 the form was drawn for, where the form grows, since
+// points already grow with the font resolution.
+qreal pointGrowth(const QWidget *widget);
+
 // The form places its widgets at fixed pixels, drawn for a 9 pt font at
 // 96 dpi. With a larger font every place and size of the form grows by the
 // font's own growth, so that each text fits its place as it did, and shrinks
@@ -34,10 +43,6 @@ public:
     // The window's size and the form's places, as its form sets them, are those it was drawn at.
     explicit WholeFormSize(QMainWindow *window);
     ~WholeFormSize() override = default;
-
-    // How far the form grows with the window's font: 1 up to a little past
-    // the font it was drawn for.
-    qreal growth() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

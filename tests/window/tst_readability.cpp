@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleOptionComboBox>
@@ -620,6 +621,9 @@ void TestReadability::noTextIsSilentlyCut()
 
     const Desktop desktop(Look::light, pointSize);
     WindowFixture form;
+    // Shown, the form has grown with the font as a person sees it.
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     QWidget *widget = form.widget(name.toLatin1().constData());
     auto *box = qobject_cast<QComboBox *>(widget);
     QStringList cuts;
@@ -835,9 +839,20 @@ void TestReadability::formLiesWholeInTheWindow()
     QCOMPARE(form.window.size(), form.oneSize());
     QCOMPARE(form.window.minimumSize(), form.window.size());
     QCOMPARE(form.window.maximumSize(), form.window.size());
-    const auto *hint = form.widget<QTextEdit>("textEdit");
+    auto *hint = form.widget<QTextEdit>("textEdit");
     QCOMPARE(hint->verticalScrollBar()->maximum(), 0);
     QCOMPARE(hint->horizontalScrollBar()->maximum(), 0);
+    // Its text grows with the font, from the 7 pt it has at 9 pt, giving up
+    // no more than a fifth where its pane needs it smaller.
+    const std::vector<TextRecorder::Text> lines = textsPaintedBy(hint->viewport());
+    QVERIFY(!lines.empty());
+    const qreal least = 0.8 * 7 * pointSize / 9;
+    for (const TextRecorder::Text &line : lines)
+        QVERIFY2(line.pointSize >= least - 0.01,
+                 qPrintable(QStringLiteral("\"%1\" in %2 pt, under %3 pt")
+                                .arg(line.text)
+                                .arg(line.pointSize)
+                                .arg(least)));
 }
 
 void TestReadability::bandBoxesStandOutAfterAStyleSwitch_data()
@@ -960,17 +975,24 @@ void TestReadability::textsShowNoLessOfThemselvesInALargerFont()
 
 void TestReadability::everyListShowsAllItsEntries_data()
 {
+    QTest::addColumn<int>("pointSize");
     QTest::addColumn<QString>("box");
-    for (const char *name : {"comboBox_3", "comboBox_2", "comboBox", "comboBox_9", "comboBox_10"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    // At 16 pt a band list is taller than the room below or above its box
+    // on the test's 600 px screen, though not than the screen.
+    for (const int pointSize : {9, 16}) {
+        for (const char *name :
+             {"comboBox_3", "comboBox_2", "comboBox", "comboBox_9", "comboBox_10"})
+            QTest::addRow("%d pt %s", pointSize, name) << pointSize << QString::fromLatin1(name);
+    }
 }
 
 // A colour code is read whole: a list shows all its entries at once.
 void TestReadability::everyListShowsAllItsEntries()
 {
+    QFETCH(int, pointSize);
     QFETCH(QString, box);
 
-    const Desktop desktop(Look::light, 9);
+    const Desktop desktop(Look::light, pointSize);
     WindowFixture form;
     form.bandCount()->setCurrentIndex(sixBands);
     form.window.show();
@@ -979,7 +1001,11 @@ void TestReadability::everyListShowsAllItsEntries()
     QTest::mouseClick(opened, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(opened->view()->window()));
     const QStringList hidden = entriesOutOfView(opened);
+    const QWidget *popup = opened->view()->window();
+    const bool screenFull = popup->height() >= popup->screen()->availableGeometry().height();
     opened->hidePopup();
+    if (!hidden.isEmpty() && screenFull)
+        QSKIP("The list is taller than the screen, and as tall as it.");
     QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
 }
 
