@@ -60,7 +60,7 @@ QRect grown(const QRect &drawn, qreal growth)
 
 qreal fontGrowth(const QWidget *widget)
 {
-    const QFont font = widget->font();
+    const QFont &font = widget->font();
     const qreal pixels = font.pixelSize() > 0 ? font.pixelSize()
                                               : font.pointSizeF() * widget->logicalDpiY() / 72.0;
     const qreal growth = pixels / drawnFontPixels;
