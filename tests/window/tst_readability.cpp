@@ -306,6 +306,7 @@ private slots:
     void initTestCase();
     void bandNameStandsOutOnItsBox_data();
     void bandNameStandsOutOnItsBox();
+    void aBoxNotYetInUseLooksDisabled();
     void everyListItemStandsOut_data();
     void everyListItemStandsOut();
     void listOpenedAnyWayStandsOutWhole_data();
@@ -386,6 +387,22 @@ void TestReadability::bandNameStandsOutOnItsBox()
     QCOMPARE(box->isEnabled(), enabled);
     const double measured = textContrastIn(grabbed(box), textAreaOf(box));
     QVERIFY2(measured >= textContrast, qPrintable(QStringLiteral("%1:1").arg(measured)));
+}
+
+// Before a band count is chosen, the band boxes' "Выберите" is drawn as the
+// style draws a disabled text, fainter than an enabled box's.
+void TestReadability::aBoxNotYetInUseLooksDisabled()
+{
+    WindowFixture form;
+    QComboBox *box = form.bandBox(1);
+    QVERIFY(!box->isEnabled());
+    const double disabled = textContrastIn(grabbed(box), textAreaOf(box));
+    form.bandCount()->setCurrentIndex(fourBands);
+    QVERIFY(box->isEnabled());
+    const double enabled = textContrastIn(grabbed(box), textAreaOf(box));
+    QVERIFY2(disabled < enabled, qPrintable(QStringLiteral("disabled %1:1, enabled %2:1")
+                                                .arg(disabled)
+                                                .arg(enabled)));
 }
 
 void TestReadability::everyListItemStandsOut_data()
