@@ -11,42 +11,88 @@ set -euo pipefail
 declare -A needs=(
     [build]="cmake ninja-build g++ qt6-base-dev"
     [test]="xvfb xauth xdotool x11-utils wmctrl xfwm4 openbox qt6-gtk-platformtheme dbus at-spi2-core python3-pyatspi desktop-file-utils locales fonts-dejavu-core fonts-noto-core fonts-cantarell weston qt6-wayland qt6-translations-l10n"
-    [ci]="qtbase5-dev qtwayland5 qttranslations5-l10n qt5-gtk-platformtheme plasma-integration kde-style-breeze kde-style-oxygen-qt5 clang libclang-rt-dev clang-format clang-tidy clazy valgrind lintian appstream dpkg-dev file devscripts reuse"
+    [ci]="qtbase5-dev qtwayland5 qttranslations5-l10n qt5-gtk-platformtheme clang libclang-rt-dev clang-format clang-tidy clazy valgrind lintian appstream dpkg-dev file devscripts reuse"
     [bench]="libxcb1-dev valgrind"
 )
-
-# Debian 13 splits KDE's styles by Qt: kde-style-breeze is Breeze for Qt 6
-# there, with Oxygen for Qt 6 beside it, and Qt 5's Breeze is a package of its
-# own; so is Plasma's own platform theme, which is for Qt 5 in Debian 12 and
-# for Qt 6 in Debian 13.
-declare -A needs_since_debian13=(
-    [ci]="kde-style-breeze-qt5 kde-style-oxygen-qt6 plasma5-integration"
+# KDE's styles and Plasma's platform theme, taken where the release has them,
+# since each release names them by Qt in its own way: Debian 12 has them for
+# Qt 5 alone (kde-style-breeze, plasma-integration), Debian 13 for both Qt 5
+# and Qt 6 (Qt 6 under the old names, Qt 5 as kde-style-breeze-qt5 and
+# plasma5-integration), and testing for Qt 6 alone. The tests of a style that
+# is not there say so and are skipped.
+declare -A needs_where_there=(
+    [ci]="kde-style-breeze kde-style-breeze-qt5 kde-style-oxygen-qt5 kde-style-oxygen-qt6 plasma-integration plasma5-integration"
 )
-release=$(. /etc/os-release 2>/dev/null && [[ ${ID:-} == debian ]] && echo "${VERSION_ID:-}" || true)
+
+# Testing and unstable name no version; their archive may be in transition,
+# with a package that apt cannot install for a while.
+release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-unknown}${VERSION_ID:+ $VERSION_ID}")
+rolling=false
+[[ $release == *" "* ]] || rolling=true
 
 wanted=()
+optional=()
 for need in "$@"; do
     [[ -v needs[$need] ]] || { echo "deps.sh: unknown need '$need'" >&2; exit 2; }
-    read -r -a packages <<<"${needs[$need]} ${release:+$( ((release >= 13)) && echo "${needs_since_debian13[$need]:-}")}"
+    read -r -a packages <<<"${needs[$need]}"
     wanted+=("${packages[@]}")
+    read -r -a packages <<<"${needs_where_there[$need]:-}"
+    optional+=("${packages[@]}")
 done
+
+is_installed() {
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]
+}
+has_candidate() {
+    [[ $(apt-cache policy "$1" 2>/dev/null | awk '/Candidate:/ { print $2 }') =~ ^[0-9] ]]
+}
 
 missing=()
 declare -A seen=()
-for package in "${wanted[@]}"; do
+for package in "${wanted[@]}" "${optional[@]}"; do
     [[ -v seen[$package] ]] && continue
     seen[$package]=1
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [[ $status == installed ]] || missing+=("$package")
+    is_installed "$package" || missing+=("$package")
 done
 as_root=()
 ((EUID == 0)) || as_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+
+is_optional() {
+    [[ " ${optional[*]} " == *" $1 "* ]]
+}
+# An optional package that apt knows no version of, as things stand, asks for
+# no update of its lists; any other that is missing does.
+stale=false
+for package in "${missing[@]}"; do
+    ! is_optional "$package" || has_candidate "$package" && stale=true
+done
 
 if ((${#missing[@]})); then
-    echo "Installing Debian packages: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    ! $stale || "${as_root[@]}" apt-get update -qq
+    installable=()
+    absent=()
+    for package in "${missing[@]}"; do
+        if is_optional "$package" && ! has_candidate "$package"; then
+            absent+=("$package")
+        else
+            installable+=("$package")
+        fi
+    done
+    ((${#absent[@]} == 0)) || echo "Debian $release has no ${absent[*]}; the tests that need them are skipped"
+    if ((${#installable[@]})); then
+        echo "Installing Debian packages: ${installable[*]}"
+        install=("${as_root[@]}" apt-get install -y -qq --no-install-recommends)
+        if ! "${install[@]}" "${installable[@]}"; then
+            $rolling || exit 1
+            # One at a time, to name each that the archive cannot give now.
+            refused=()
+            for package in "${installable[@]}"; do
+                "${install[@]}" "$package" >/dev/null 2>&1 || refused+=("$package")
+            done
+            echo "apt cannot install ${refused[*]} in Debian $release now; the tests that need them are skipped"
+        fi
+    fi
 fi
 
 test_locale=ru_RU.UTF-8

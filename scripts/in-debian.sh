@@ -8,6 +8,7 @@
 # clone, the mounts (/proc, /dev and a private /tmp) are gone after each run,
 # however it ends. Needs root.
 # Usage: scripts/in-debian.sh RELEASE COMMAND [ARGUMENTS...]
+#   RELEASE is 12, 13 or testing
 #   scripts/in-debian.sh 13 scripts/test.sh
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,20 +17,34 @@ release=$1
 shift
 ((EUID == 0)) || { echo "in-debian.sh: making and entering a root needs root" >&2; exit 2; }
 
-declare -A codenames=([12]=bookworm [13]=trixie)
+# Testing is named by its codename, which debootstrap may not know yet: its
+# script for sid makes testing's root as well.
+declare -A codenames=([12]=bookworm [13]=trixie [testing]=forky)
 [[ -v codenames[$release] ]] || { echo "in-debian.sh: no Debian $release known" >&2; exit 2; }
 suite=${codenames[$release]}
+script=/usr/share/debootstrap/scripts/$suite
+[[ -e $script ]] || script=/usr/share/debootstrap/scripts/sid
 
-# The first Debian archive that apt's sources name, in either format.
+# The first archive that apt's sources name for this machine's own Debian
+# release, in either format, not another vendor's archive beside it.
+host_suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 mirror() {
     local file
     for file in /etc/apt/sources.list.d/*.sources; do
         [[ -f $file ]] || continue
-        awk '/^URIs:/ { for (i = 2; i <= NF; ++i) if ($i !~ /security/) { print $i; exit } }' "$file"
+        awk -v suite="$host_suite" 'BEGIN { RS = ""; FS = "\n" }
+            { uris = ""; ours = 0
+              for (i = 1; i <= NF; ++i) {
+                  if ($i ~ /^URIs:/) uris = $i
+                  if ($i ~ /^Suites:/ && (" " $i " ") ~ (" " suite " ")) ours = 1
+              }
+              if (ours) { n = split(uris, u, /[ \t]+/)
+                  for (j = 2; j <= n; ++j) if (u[j] !~ /security/) { print u[j]; exit } } }' "$file"
     done
     for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
         [[ -f $file ]] || continue
-        awk '$1 == "deb" && $0 !~ /security/ { for (i = 2; i <= NF; ++i) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' "$file"
+        awk -v suite="$host_suite" '$1 == "deb" && $0 !~ /security/ {
+            for (i = 2; i < NF; ++i) if ($i ~ /^[a-z]+:\/\// && $(i + 1) == suite) { print $i; exit } }' "$file"
     done
 }
 archive=$(mirror | head -n 1)
@@ -49,7 +64,13 @@ if [[ ! -x $target/bin/bash ]]; then
     }
     echo "Making a Debian $release ($suite) root in $target from $archive"
     rm -rf "$target.new"
-    debootstrap --variant=minbase --include=git,ca-certificates,locales "$suite" "$target.new" "$archive"
+    debootstrap --variant=minbase --include=git,ca-certificates,locales "$suite" "$target.new" "$archive" "$script"
+    if [[ $release == testing ]]; then
+        # A mirror's snapshot of testing keeps the Release file it took, whose
+        # Valid-Until passes before the snapshot is renewed; a stable
+        # release's file has no such date.
+        echo 'Acquire::Check-Valid-Until "false";' >"$target.new/etc/apt/apt.conf.d/99snapshot-release"
+    fi
     mv "$target.new" "$target"
 fi
 

@@ -352,14 +352,16 @@ void TestReadability::initTestCase()
     const QString asked = qEnvironmentVariable("RESISTOR_STYLE");
     if (!asked.isEmpty()
         && QApplication::style()->objectName().compare(asked, Qt::CaseInsensitive) != 0)
-        QSKIP(qPrintable(QStringLiteral("the style %1 is not installed").arg(asked)));
+        QSKIP(qPrintable(QStringLiteral("the style %1 is not installed for Qt %2")
+                             .arg(asked, QString::fromLatin1(qVersion()))));
     const QString theme = qEnvironmentVariable("RESISTOR_PLATFORM_THEME");
     const QDir plugins(qtDirectory(QLibraryInfo::PluginsPath));
     if (!theme.isEmpty()
         && QDir(plugins.filePath(QStringLiteral("platformthemes")))
                .entryList({QStringLiteral("*%1*").arg(theme)})
                .isEmpty())
-        QSKIP(qPrintable(QStringLiteral("the platform theme %1 is not installed").arg(theme)));
+        QSKIP(qPrintable(QStringLiteral("the platform theme %1 is not installed for Qt %2")
+                             .arg(theme, QString::fromLatin1(qVersion()))));
     // A theme that is installed but gives the program another palette would
     // be measured as the wrong desktop.
     const QString windowColour = qEnvironmentVariable("RESISTOR_WINDOW_COLOUR");
