@@ -86,7 +86,9 @@ struct Shown
             if (character.isPrint())
                 shown += character;
             else
-                shown += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
+                // A number, as Qt 6.9 and later no longer take a char16_t for one.
+                shown += QStringLiteral("\\u%1").arg(uint{character.unicode()}, 4, 16,
+                                                     QLatin1Char('0'));
         }
         return shown;
     }
