@@ -11,7 +11,6 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 skipped=$(mktemp)
-trap 'rm -f "$skipped"' EXIT
 
 # Each test of the build that did not run, with the reason it gave, from the
 # log that CTest keeps of every test's output.
@@ -51,11 +50,12 @@ report_skipped() {
     cat "$skipped"
     echo "What they need is installed by: scripts/deps.sh test ci"
 }
+# However the run ends.
+trap 'report_skipped; rm -f "$skipped"' EXIT
 
 if [[ ${CI:-} != true ]]; then
     scripts/deps.sh build test
     build_and_test dev
-    report_skipped
     exit 0
 fi
 
@@ -66,4 +66,3 @@ build_and_test ci-qt5
 build_and_test asan
 scripts/fuzz.sh
 build_and_test release
-report_skipped

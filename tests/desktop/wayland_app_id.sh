@@ -57,6 +57,8 @@ maximum=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_max_size([0-9]*, [0-9]*)' "$traff
     fail "the window's minimum size is '$minimum' and its maximum size '$maximum'"
 echo "the window has one size, $minimum"
 
-grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$traffic" >"$workdir/messages" || true
+# libwayland starts each line of traffic with its time: seconds ("[ 1234.567]")
+# before 1.24, the time of day ("[04:41:50.438738]") since.
+grep -v -E '^\[ *[0-9:]+\.[0-9]+\] ' "$traffic" >"$workdir/messages" || true
 foreign=$(foreign_stderr "$workdir/messages")
 [[ -z $foreign ]] || fail "unexpected output on stderr:"$'\n'"$foreign"
