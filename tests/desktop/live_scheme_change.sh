@@ -24,7 +24,7 @@ start_session_bus
 openbox >"$workdir/openbox.log" 2>&1 &
 cleanup_pids+=($!)
 start_program "$program"
-window=$(find_window Resistor)
+window=$(find_window Resistor) || { echo "--- the program's stderr:"; cat "$workdir/stderr"; exit 1; }
 
 failed=0
 look() {
