@@ -11,6 +11,8 @@
 set -euo pipefail
 program=$1
 stand_in=$2
+# Plasma's theme makes a slow start slower while other tests run beside it.
+patience=30
 source "$(dirname "$0")/../support/xsession.sh"
 need_tools Xvfb openbox xdotool dbus-daemon
 "$stand_in" has-theme || skip "Plasma's platform theme for this Qt is not installed"

@@ -72,6 +72,8 @@ int announce(const QString &what)
                                                      QStringLiteral("org.kde.kconfig.notify"),
                                                      QStringLiteral("ConfigChanged"));
     config << QVariant::fromValue(keys);
+    if (config.signature() != QLatin1String("a{saay}"))
+        return 1;
     return bus.send(settings) && bus.send(config) ? 0 : 1;
 }
 
@@ -96,6 +98,7 @@ int main(int argc, char *argv[])
     if (argc == 2 && QByteArray(argv[1]) == "has-theme")
         return hasTheme();
     QApplication application(argc, argv);
+    qDBusRegisterMetaType<QByteArrayList>();
     qDBusRegisterMetaType<ChangedKeys>();
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.size() == 2 && arguments.first() == QLatin1String("announce"))
