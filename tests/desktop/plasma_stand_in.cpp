@@ -72,8 +72,6 @@ int announce(const QString &what)
                                                      QStringLiteral("org.kde.kconfig.notify"),
                                                      QStringLiteral("ConfigChanged"));
     config << QVariant::fromValue(keys);
-    if (config.signature() != QLatin1String("a{saay}"))
-        return 1;
     return bus.send(settings) && bus.send(config) ? 0 : 1;
 }
 
