@@ -402,9 +402,9 @@ void TestReadability::aBoxNotYetInUseLooksDisabled()
     form.bandCount()->setCurrentIndex(fourBands);
     QVERIFY(box->isEnabled());
     const double enabled = textContrastIn(grabbed(box), textAreaOf(box));
-    QVERIFY2(disabled < enabled, qPrintable(QStringLiteral("disabled %1:1, enabled %2:1")
-                                                .arg(disabled)
-                                                .arg(enabled)));
+    const QString measured = QStringLiteral("disabled %1:1, enabled %2:1");
+    const QString shown = measured.arg(QString::number(disabled), QString::number(enabled));
+    QVERIFY2(disabled < enabled, qPrintable(shown));
 }
 
 void TestReadability::everyListItemStandsOut_data()
