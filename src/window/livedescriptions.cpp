@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,11 @@ LiveDescriptions::LiveDescriptions(const FormControls &controls, QObject *parent
     announceWhenDone.setInterval(0);
     connect(&announceWhenDone, &QTimer::timeout, this, &LiveDescriptions::announceAChangedAnswer);
 #endif
+    speakEntryWhenSettled.setSingleShot(true);
+    // Orca 43 passes over a focus that comes with the window's activation.
+    speakEntryWhenSettled.setInterval(250);
+    connect(&speakEntryWhenSettled, &QTimer::timeout, this,
+            &LiveDescriptions::speakTheEntryOfTheFocusBox);
     QAccessible::installActivationObserver(this);
     accessibilityActiveChangedTo(QAccessible::isActive());
 }
@@ -129,6 +135,9 @@ void LiveDescriptions::startListening()
         // every list, so naming them costs nothing it would not cost anyway.
         box->view()->setAccessibleName(labelByItsName(box)->text());
         box->installEventFilter(this);
+        if (!qtShowsEntries)
+            connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                    &LiveDescriptions::entryMayChange);
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Every box's entry can change the answer: the band count its kind, the
@@ -146,9 +155,34 @@ void LiveDescriptions::startListening()
 // has moved, so the screen reader reads the description made here.
 bool LiveDescriptions::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && listening)
-        describe(static_cast<QWidget *>(watched));
+    if (event->type() != QEvent::FocusIn || !listening)
+        return QObject::eventFilter(watched, event);
+    // Back from its list, a box has its old entry still: the pick comes after.
+    const bool backFromList = static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason
+        && !qtShowsEntries && qobject_cast<QComboBox *>(watched) != nullptr;
+    describe(static_cast<QWidget *>(watched), !backFromList);
+    if (backFromList)
+        speakEntryWhenSettled.start();
     return QObject::eventFilter(watched, event);
+}
+
+// A box whose entry changes while it has the focus and its list is closed:
+// the arrows, or the pick that follows the focus's coming back.
+void LiveDescriptions::entryMayChange()
+{
+    auto *box = qobject_cast<QComboBox *>(QApplication::focusWidget());
+    if (listening && box == sender() && !box->view()->isVisible())
+        speakEntryWhenSettled.start();
+}
+
+void LiveDescriptions::speakTheEntryOfTheFocusBox()
+{
+    auto *box = qobject_cast<QComboBox *>(QApplication::focusWidget());
+    if (!listening || box == nullptr || !formDescriptions.contains(box) || box->view()->isVisible())
+        return;
+    QAccessibleEvent focus(box->view(), QAccessible::Focus);
+    focus.setChild(box->currentIndex());
+    QAccessible::updateAccessibility(&focus);
 }
 
 // A box without a label of its own gets one, hidden, with its accessible
@@ -167,18 +201,18 @@ QLabel *LiveDescriptions::labelByItsName(QComboBox *box)
 
 // Each change is an event a screen reader may ask about; one that changes
 // nothing is not sent.
-void LiveDescriptions::describe(QWidget *control)
+void LiveDescriptions::describe(QWidget *control, bool withEntry)
 {
-    const QString description = descriptionOf(control);
+    const QString description = descriptionOf(control, withEntry);
     if (control->accessibleDescription() != description)
         control->setAccessibleDescription(description);
 }
 
-QString LiveDescriptions::descriptionOf(QWidget *control) const
+QString LiveDescriptions::descriptionOf(QWidget *control, bool withEntry) const
 {
     QStringList parts;
     auto *box = qobject_cast<QComboBox *>(control);
-    if (box != nullptr && !qtShowsEntries)
+    if (box != nullptr && !qtShowsEntries && withEntry)
         parts << spokenEntry(box);
     if (control == controls.value || control == controls.unit)
         parts << answer();

@@ -39,6 +39,11 @@ bool qtShowsTheEntryOfABox();
 // on, and keeping every description current would cost each pick as much
 // again. A pick made while the focus stays is heard in the description the
 // next time the focus comes, and announced at once where Qt can announce.
+// Before Qt 6.8 a box says nothing of its entry when the arrows change it
+// closed, and the focus comes back from its list before the pick is made, so
+// there the entry is heard as the focus of its item in the box's hidden list,
+// once the box has the focus again and has its new entry; its description
+// then leaves the entry out, which would be the old one.
 // Nothing of this is done while no assistive technology listens.
 class LiveDescriptions : public QObject, public QAccessible::ActivationObserver
 {
@@ -58,8 +63,10 @@ private:
     void accessibilityActiveChangedTo(bool active);
     void startListening();
     static QLabel *labelByItsName(QComboBox *box);
-    void describe(QWidget *control);
-    QString descriptionOf(QWidget *control) const;
+    void describe(QWidget *control, bool withEntry = true);
+    QString descriptionOf(QWidget *control, bool withEntry) const;
+    void entryMayChange();
+    void speakTheEntryOfTheFocusBox();
     QString answer() const;
     QString colours() const;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -78,6 +85,9 @@ private:
     // QAccessible::isActive() asks the platform's bridge, which
     // QAccessible::setActive() does not reach.
     bool listening = false;
+    // The entry of the box with the focus is heard once the screen reader
+    // has taken in the window's coming back from the box's list.
+    QTimer speakEntryWhenSettled;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // What one user action changes is announced once its chain of slots has
     // run, and only if the answer is not what was last heard.

@@ -86,8 +86,11 @@ def labelled(app, label):
 
 
 def focused(app):
+    """The control with the focus; not an item of a box's list, which Qt 5 leaves showing and
+    focused once a pick from it has closed it."""
     for node in walk_shown(app):
-        if node.getState().contains(pyatspi.STATE_FOCUSED) and node.getRole() != pyatspi.ROLE_FRAME:
+        if (node.getState().contains(pyatspi.STATE_FOCUSED)
+                and node.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_LIST_ITEM)):
             return node
     return None
 
@@ -146,7 +149,27 @@ def entry_prefix(text):
     return "" if qt_announces else text + ". "
 
 
+focused_items = []
+
+
+def item_focused(event):
+    if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_LIST_ITEM:
+        focused_items.append(event.source.name)
+
+
+def entry_heard(entry):
+    """Before Qt 6.8 a box tells nothing of a new entry, picked or arrowed to: it is heard as its
+    item in the box's hidden list taking the focus, once the box has the focus back."""
+    if qt_announces:
+        return
+    eventually(lambda: focused_items and focused_items[-1] == entry)
+    check(focused_items and focused_items[-1] == entry,
+          f"{entry!r} is heard from its box's list, and {focused_items} are")
+    focused_items.clear()
+
+
 pyatspi.Registry.registerEventListener(heard, "object:announcement")
+pyatspi.Registry.registerEventListener(item_focused, "object:state-changed:focused")
 field = labelled(app, "Сопротивление:")
 unit = labelled(app, "Единица измерения")
 first_band = labelled(app, "Полоса 1: первая цифра")
@@ -170,14 +193,23 @@ describes(unit, entry_prefix("КОм") + "Полосы 1–4 без цветов
 # From colours to a value: four bands, yellow, violet, black, brown.
 keys("Tab", "Tab", "Tab")
 heard_on_focus(app, "Количество полос:", "Выберите")
-keys("Down", "Tab")
+# Picked from the open list: what is heard once it has closed.
+keys("alt+Down")
+keys("Down")
+eventually(lambda: "4" in focused_items)
+focused_items.clear()
+keys("Return")
+entry_heard("4")
+keys("Tab")
 heard_on_focus(app, "Полоса 1: первая цифра", "Выберите")
 for steps in (7, 10, 3):
     keys(*["Down"] * steps)
     keys("Tab")
 announcements.clear()
+focused_items.clear()
 keys(*["Down"] * 4)
 announces("4.7 КОм")
+entry_heard("Коричневый")
 keys("shift+Tab", "shift+Tab", "shift+Tab")
 describes(first_band, entry_prefix("Желтый") + "Первая цифра")
 keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
