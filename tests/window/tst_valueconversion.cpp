@@ -42,7 +42,7 @@ void verifyUncolouredValueBands(const WindowFixture &form)
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef __SANITIZE_ADDRESS__
 constexpr bool underAddressSanitizer = true;
 #elif defined(__has_feature)
 constexpr bool underAddressSanitizer = __has_feature(address_sanitizer);
