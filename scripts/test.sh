@@ -47,7 +47,7 @@ report_skipped() {
     [[ -s $skipped ]] || return 0
     echo
     echo "Tests that did not run, each with its reason:"
-    cat "$skipped"
+    sort "$skipped"
     echo "What they need is installed by: scripts/deps.sh test ci"
 }
 # However the run ends.
