@@ -32,7 +32,10 @@ done
 
 unset DISPLAY
 export WAYLAND_DISPLAY=$socket
-WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland start_program "$program"
+# The headless compositor draws in software, on a machine that may have no
+# graphics device; Mesa, which Qt 5 sets up for OpenGL as it starts, is told
+# so, or it warns of each device it looks for in vain.
+WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland LIBGL_ALWAYS_SOFTWARE=1 start_program "$program"
 
 # The window is shown once the program acknowledges the compositor's first configure.
 # An object is written xdg_surface@14 by libwayland before 1.23, xdg_surface#14 after.
