@@ -32,8 +32,7 @@ endif()
 # glibc fortifies only optimised code and warns otherwise; under the sanitizers
 # its checked calls would hide the accesses that they watch. A _FORTIFY_SOURCE
 # given in the flags already is left as it is.
-if(resistor_build_type MATCHES "^(RELEASE|RELWITHDEBINFO|MINSIZEREL)$"
-   AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=|_FORTIFY_SOURCE")
+if(resistor_optimised AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=|_FORTIFY_SOURCE")
     add_compile_definitions(_FORTIFY_SOURCE=2)
     set(RESISTOR_FORTIFIED ON)
 else()

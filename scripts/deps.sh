@@ -26,7 +26,7 @@ declare -A needs_where_there=(
 
 # Testing and unstable name no version; their archive may be in transition,
 # with a package that apt cannot install for a while.
-release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-unknown}${VERSION_ID:+ $VERSION_ID}")
+release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-unknown}${VERSION_ID:+ $VERSION_ID}" || true)
 rolling=false
 [[ $release == *" "* ]] || rolling=true
 
@@ -44,7 +44,7 @@ is_installed() {
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]
 }
 has_candidate() {
-    [[ $(apt-cache policy "$1" 2>/dev/null | awk '/Candidate:/ { print $2 }') =~ ^[0-9] ]]
+    [[ $(LC_ALL=C apt-cache policy "$1" 2>/dev/null | awk '/Candidate:/ { print $2 }') =~ ^[0-9] ]]
 }
 
 missing=()
@@ -54,9 +54,9 @@ for package in "${wanted[@]}" "${optional[@]}"; do
     seen[$package]=1
     is_installed "$package" || missing+=("$package")
 done
-as_root=()
-((EUID == 0)) || as_root=(sudo)
-export DEBIAN_FRONTEND=noninteractive
+# sudo keeps no environment of its own caller's.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+((EUID == 0)) || as_root=(sudo DEBIAN_FRONTEND=noninteractive)
 
 is_optional() {
     [[ " ${optional[*]} " == *" $1 "* ]]
@@ -65,7 +65,9 @@ is_optional() {
 # no update of its lists; any other that is missing does.
 stale=false
 for package in "${missing[@]}"; do
-    ! is_optional "$package" || has_candidate "$package" && stale=true
+    if ! is_optional "$package" || has_candidate "$package"; then
+        stale=true
+    fi
 done
 
 if ((${#missing[@]})); then
@@ -79,7 +81,10 @@ if ((${#missing[@]})); then
             installable+=("$package")
         fi
     done
-    ((${#absent[@]} == 0)) || echo "Debian $release has no ${absent[*]}; the tests that need them are skipped"
+    # Said when something is installed, not at every run.
+    if $stale && ((${#absent[@]})); then
+        echo "Debian $release has no ${absent[*]}; the tests that need them are skipped"
+    fi
     if ((${#installable[@]})); then
         echo "Installing Debian packages: ${installable[*]}"
         install=("${as_root[@]}" apt-get install -y -qq --no-install-recommends)
@@ -90,7 +95,8 @@ if ((${#missing[@]})); then
             for package in "${installable[@]}"; do
                 "${install[@]}" "$package" >/dev/null 2>&1 || refused+=("$package")
             done
-            echo "apt cannot install ${refused[*]} in Debian $release now; the tests that need them are skipped"
+            ((${#refused[@]} == 0)) || echo "apt cannot install ${refused[*]} in Debian $release now;" \
+                "the tests that need them are skipped, and a build that needs them fails"
         fi
     fi
 fi

@@ -18,7 +18,8 @@ shift
 ((EUID == 0)) || { echo "in-debian.sh: making and entering a root needs root" >&2; exit 2; }
 
 # Testing is named by its codename, which debootstrap may not know yet: its
-# script for sid makes testing's root as well.
+# script for sid makes testing's root as well. Once forky is released, testing
+# takes the next codename, to be written here.
 declare -A codenames=([12]=bookworm [13]=trixie [testing]=forky)
 [[ -v codenames[$release] ]] || { echo "in-debian.sh: no Debian $release known" >&2; exit 2; }
 suite=${codenames[$release]}
@@ -26,7 +27,9 @@ script=/usr/share/debootstrap/scripts/$suite
 [[ -e $script ]] || script=/usr/share/debootstrap/scripts/sid
 
 # The first archive that apt's sources name for this machine's own Debian
-# release, in either format, not another vendor's archive beside it.
+# release, in either format, not another vendor's archive beside it; on a
+# machine whose sources name its release by its role, as testing's often do,
+# the first archive that names testing or unstable.
 host_suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 mirror() {
     local file
@@ -44,10 +47,11 @@ mirror() {
     for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
         [[ -f $file ]] || continue
         awk -v suite="$host_suite" '$1 == "deb" && $0 !~ /security/ {
-            for (i = 2; i < NF; ++i) if ($i ~ /^[a-z]+:\/\// && $(i + 1) == suite) { print $i; exit } }' "$file"
+            for (i = 2; i < NF; ++i) if ($i ~ /^[a-z]+:\/\// && $(i + 1) ~ ("^" suite "$")) { print $i; exit } }' "$file"
     done
 }
-archive=$(mirror | head -n 1)
+archive=$(mirror | head -n 1 || true)
+[[ -n $archive ]] || archive=$(host_suite='(testing|unstable|sid)' mirror | head -n 1 || true)
 [[ -n $archive ]] || { echo "in-debian.sh: apt names no Debian archive to make the root from" >&2; exit 1; }
 
 cache=${RESISTOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/resistor}

@@ -25,7 +25,7 @@ note_skipped() {
         name in wanted && !told && /^SKIP(: |   : )/ {
             reason = $0; sub(/^SKIP(: |   : [^ ]+ )/, "", reason)
             print "  " preset " " name ": " reason; told = 1 }
-        END { close_test() }' "$build/Testing/Temporary/LastTest.log" >>"$skipped"
+        END { close_test() }' "$build/Testing/Temporary/LastTest.log" | LC_ALL=C sort >>"$skipped"
 }
 
 build_and_test() {
@@ -34,9 +34,9 @@ build_and_test() {
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
     output=$(mktemp)
+    local status=0
     # The desktop tests mostly wait for servers and windows, so they run side by side.
-    ctest --preset "$preset" --parallel "$(nproc)" | tee "$output"
-    local status=${PIPESTATUS[0]}
+    ctest --preset "$preset" --parallel "$(nproc)" | tee "$output" || status=${PIPESTATUS[0]}
     note_skipped "$preset" "build/$preset" "$output"
     rm -f "$output"
     return "$status"
@@ -47,8 +47,8 @@ report_skipped() {
     [[ -s $skipped ]] || return 0
     echo
     echo "Tests that did not run, each with its reason:"
-    sort "$skipped"
-    echo "What they need is installed by: scripts/deps.sh test ci"
+    cat "$skipped"
+    echo "What they need, where this Debian release has it, is installed by: scripts/deps.sh test ci"
 }
 # However the run ends.
 trap 'report_skipped; rm -f "$skipped"' EXIT

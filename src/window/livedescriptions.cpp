@@ -161,8 +161,11 @@ bool LiveDescriptions::eventFilter(QObject *watched, QEvent *event)
     const bool backFromList = static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason
         && !qtShowsEntries && qobject_cast<QComboBox *>(watched) != nullptr;
     describe(static_cast<QWidget *>(watched), !backFromList);
+    // A control the focus moves on to is heard by its own description.
     if (backFromList)
         speakEntryWhenSettled.start();
+    else
+        speakEntryWhenSettled.stop();
     return QObject::eventFilter(watched, event);
 }
 

@@ -200,8 +200,8 @@ bool OpenLists::eventFilter(QObject *watched, QEvent *event)
         // The popup is shown where its box placed it, before it reaches the screen.
         if (auto *list = qobject_cast<QAbstractItemView *>(watched))
             readyToShow(list);
-        else if (isListPopup(watched))
-            showEveryEntry(static_cast<QWidget *>(watched), listIn(watched));
+        else if (QAbstractItemView *list = isListPopup(watched) ? listIn(watched) : nullptr)
+            showEveryEntry(static_cast<QWidget *>(watched), list);
         break;
     default:
         break;

@@ -5,8 +5,8 @@
 # window manager and a session bus, then changes the desktop while it runs as
 # Plasma's settings do (kdeglobals written, the change announced): Breeze Light
 # to Breeze Dark, the style to Oxygen and back to Breeze under the dark scheme,
-# and back to light. After each step the menu titles must stand out from their
-# bar by WCAG's 4.5:1 as the X server shows them.
+# and back to light. After each step the menu bar must take the scheme's look
+# and its titles stand out from it by WCAG's 4.5:1, as the X server shows them.
 # Usage: live_scheme_change.sh program plasma_stand_in
 set -euo pipefail
 program=$1
@@ -29,28 +29,38 @@ start_program "$program"
 window=$(find_window Resistor) || { echo "--- the program's stderr:"; cat "$workdir/stderr"; exit 1; }
 
 failed=0
+# Gives the change a moment, as a step may leave the bar's look as it was,
+# then waits for the look the step gives it, dark or light, and measures the
+# titles.
 look() {
-    local step=$1 contrast
-    sleep 1.5
-    contrast=$("$stand_in" menu-contrast "$window")
-    if awk -v c="$contrast" 'BEGIN { exit !(c >= 4.5) }'; then
-        echo "PASS: $step: menu titles at $contrast:1"
+    local step=$1 expected=$2 shown=() waited
+    sleep 1
+    for ((waited = 0; waited < patience * 5; ++waited)); do
+        read -r -a shown < <("$stand_in" menu-bar "$window") || shown=()
+        [[ ${shown[0]:-} == "$expected" ]] && break
+        sleep 0.2
+    done
+    if [[ ${shown[0]:-} != "$expected" ]]; then
+        echo "FAIL: $step: the menu bar is ${shown[0]:-not to be read}, not $expected"
+        failed=1
+    elif awk -v c="${shown[1]}" 'BEGIN { exit !(c >= 4.5) }'; then
+        echo "PASS: $step: a $expected menu bar, its titles at ${shown[1]}:1"
     else
-        echo "FAIL: $step: menu titles at $contrast:1, under 4.5:1"
+        echo "FAIL: $step: a $expected menu bar, its titles at ${shown[1]}:1, under 4.5:1"
         failed=1
     fi
 }
 change() {
-    local step=$1 scheme=$2 style=$3 announced=$4
+    local step=$1 scheme=$2 style=$3 announced=$4 expected=$5
     write_kdeglobals "$scheme" "$style"
     "$stand_in" announce "$announced"
-    look "$step"
+    look "$step" "$expected"
 }
 
-look "Breeze Light"
-change "Breeze Dark" BreezeDark Breeze colours
-change "Oxygen under Breeze Dark" BreezeDark Oxygen style
-change "Breeze again under Breeze Dark" BreezeDark Breeze style
-change "Breeze Light again" BreezeLight Breeze colours
+look "Breeze Light" light
+change "Breeze Dark" BreezeDark Breeze colours dark
+change "Oxygen under Breeze Dark" BreezeDark Oxygen style dark
+change "Breeze again under Breeze Dark" BreezeDark Breeze style dark
+change "Breeze Light again" BreezeLight Breeze colours light
 ((failed == 0)) || { echo "--- the program's stderr:"; cat "$workdir/stderr"; }
 exit "$failed"

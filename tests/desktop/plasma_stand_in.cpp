@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for Plasma around a running program: says whether this Qt has
 // Plasma's platform theme, announces a change of kdeglobals as Plasma's
-// settings do, and reads how far a window's menu titles stand out.
-// Usage: plasma_stand_in has-theme | announce colours|style | menu-contrast window-id
+// settings do, and reads how a window's menu bar looks and how far its titles
+// stand out.
+// Usage: plasma_stand_in has-theme | announce colours|style | menu-bar window-id
 #include "drawn.h"
+#include "qtdirectories.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -29,11 +31,7 @@ using ChangedKeys = QHash<QString, QByteArrayList>;
 
 int hasTheme()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
-#else
-    const QString plugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
-#endif
+    const QString plugins = qtDirectory(QLibraryInfo::PluginsPath);
     const QStringList found = QDir(plugins + QStringLiteral("/platformthemes"))
                                   .entryList({QStringLiteral("KDEPlasmaPlatformTheme*.so")});
     return found.isEmpty() ? 77 : 0;
@@ -75,17 +73,23 @@ int announce(const QString &what)
     return bus.send(settings) && bus.send(config) ? 0 : 1;
 }
 
-// The contrast of the menu titles with the bar behind them, in the window as
-// the X server shows it: the strip at its top, a little more than a line high
-// and as wide as the two titles with their margins.
-int menuContrast(const QString &window)
+// How the menu bar looks in the window as the X server shows it, "dark" or
+// "light", and how far its titles stand out from it: in the strip at the
+// window's top, a little more than a line high and as wide as the two titles
+// with their margins.
+int menuBar(const QString &window)
 {
     const QPixmap shown = QGuiApplication::primaryScreen()->grabWindow(window.toULongLong());
+    if (shown.isNull())
+        return 1;
     const QFontMetrics metrics(QApplication::font());
     const QRect titles(0, 0, metrics.horizontalAdvance(QStringLiteral("Файл    Справка")) + 40,
                        metrics.height() * 3 / 2);
-    QTextStream(stdout) << QString::number(textContrastIn(shown.toImage(), titles), 'f', 2) << '\n';
-    return shown.isNull() ? 1 : 0;
+    const QImage image = shown.toImage();
+    const bool dark = qGray(mostCommonColourIn(image, titles)) < 128;
+    QTextStream(stdout) << (dark ? "dark " : "light ")
+                        << QString::number(textContrastIn(image, titles), 'f', 2) << '\n';
+    return 0;
 }
 
 } // namespace
@@ -101,9 +105,9 @@ int main(int argc, char *argv[])
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.size() == 2 && arguments.first() == QLatin1String("announce"))
         return announce(arguments.at(1));
-    if (arguments.size() == 2 && arguments.first() == QLatin1String("menu-contrast"))
-        return menuContrast(arguments.at(1));
+    if (arguments.size() == 2 && arguments.first() == QLatin1String("menu-bar"))
+        return menuBar(arguments.at(1));
     QTextStream(stderr) << "usage: plasma_stand_in has-theme | announce colours|style | "
-                           "menu-contrast window-id\n";
+                           "menu-bar window-id\n";
     return 2;
 }

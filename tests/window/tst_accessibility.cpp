@@ -451,8 +451,10 @@ void TestAccessibility::nothingChangesUnderTheFocus()
     // Back from its list, a box leaves out the entry, which it has not yet
     // changed as the focus comes back.
     QString expected = onArrival;
-    if (keys.contains(QLatin1Char('r')))
+    if (keys.contains(QLatin1Char('r'))) {
+        QVERIFY(expected.startsWith(entryPart(entryBefore)));
         expected.remove(0, entryPart(entryBefore).size());
+    }
     QCOMPARE(descriptionOf(form, name.constData()), expected);
 
     const QString onReturn = describedOnArrival(form, name.constData());

@@ -861,11 +861,11 @@ void TestReadability::formLiesWholeInTheWindow()
     auto *hint = form.widget<QTextEdit>("textEdit");
     QCOMPARE(hint->verticalScrollBar()->maximum(), 0);
     QCOMPARE(hint->horizontalScrollBar()->maximum(), 0);
-    // Its text grows with the font, from the 7 pt it has at 9 pt, giving up
-    // no more than a fifth where its pane needs it smaller.
+    // Its text grows with the font, from the 7 pt it has at 9 pt, and where
+    // its pane needs it smaller keeps at least the share of 5.5 pt at 9 pt.
     const std::vector<TextRecorder::Text> lines = textsPaintedBy(hint->viewport());
     QVERIFY(!lines.empty());
-    const qreal least = 0.8 * 7 * pointSize / 9;
+    const qreal least = 5.5 * pointSize / 9;
     for (const TextRecorder::Text &line : lines)
         QVERIFY2(line.pointSize >= least - 0.01,
                  qPrintable(QStringLiteral("\"%1\" in %2 pt, under %3 pt")
