@@ -24,7 +24,9 @@ fail() {
     exit 1
 }
 
-"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$workdir/out" >"$workdir/cpack.log" 2>&1 ||
+# Made under a strict umask, which must not reach the package's folders:
+# lintian checks their modes.
+(umask 077 && "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$workdir/out") >"$workdir/cpack.log" 2>&1 ||
     { cat "$workdir/cpack.log"; fail "cpack failed"; }
 deb=$workdir/out/resistor_${version}_$(dpkg --print-architecture).deb
 [[ -f $deb ]] || fail "cpack made no $(basename "$deb")"

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package of the source's last commit twice, as the README's
 # commands make it, in two clones in folders of different depths, whose files
-# carry different times, built in different time zones and under different
-# umasks, and checks that the two .deb files are the same, byte for byte.
+# carry different times, built in different time zones, and checks that the
+# two .deb files are the same, byte for byte.
 # Usage: package_reproducible.sh source-directory
 set -euo pipefail
 source_dir=$1
@@ -14,18 +14,16 @@ git -C "$source_dir" rev-parse --verify -q HEAD >/dev/null || skip "the source i
 
 made=()
 # The second build at another time and place: its checkout's files a day
-# older, the clock in another time zone, another umask.
+# older, the clock in another time zone.
 for clone in "$workdir/a/resistor" "$workdir/b/deeper/down/resistor"; do
     git clone -q --no-local "$source_dir" "$clone"
     log=$clone.log
     zone=UTC
-    mask=022
     if ((${#made[@]})); then
         find "$clone" -exec touch -h -d "-1 day" {} +
         zone=Pacific/Kiritimati
-        mask=077
     fi
-    (cd "$clone" && umask "$mask" && export TZ=$zone &&
+    (cd "$clone" && export TZ=$zone &&
         env -u SOURCE_DATE_EPOCH cmake --preset release -DBUILD_TESTING=OFF &&
         env -u SOURCE_DATE_EPOCH cmake --build --preset release &&
         cd build/release && env -u SOURCE_DATE_EPOCH cpack -G DEB) >"$log" 2>&1 ||
