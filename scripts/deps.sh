@@ -61,17 +61,19 @@ as_root=(env DEBIAN_FRONTEND=noninteractive)
 is_optional() {
     [[ " ${optional[*]} " == *" $1 "* ]]
 }
-# An optional package that apt knows no version of, as things stand, asks for
-# no update of its lists; any other that is missing does.
+# Missing packages ask for apt's lists to be updated and installed, but for
+# optional ones that apt knows no version of as things stand: those are left
+# out quietly, as at every run on a release that lacks them.
 stale=false
 for package in "${missing[@]}"; do
     if ! is_optional "$package" || has_candidate "$package"; then
         stale=true
+        break
     fi
 done
 
-if ((${#missing[@]})); then
-    ! $stale || "${as_root[@]}" apt-get update -qq
+if $stale; then
+    "${as_root[@]}" apt-get update -qq
     installable=()
     absent=()
     for package in "${missing[@]}"; do
@@ -81,10 +83,7 @@ if ((${#missing[@]})); then
             installable+=("$package")
         fi
     done
-    # Said when something is installed, not at every run.
-    if $stale && ((${#absent[@]})); then
-        echo "Debian $release has no ${absent[*]}; the tests that need them are skipped"
-    fi
+    ((${#absent[@]} == 0)) || echo "Debian $release has no ${absent[*]}; the tests that need them are skipped"
     if ((${#installable[@]})); then
         echo "Installing Debian packages: ${installable[*]}"
         install=("${as_root[@]}" apt-get install -y -qq --no-install-recommends)
