@@ -5,8 +5,8 @@
 // settings do, and reads how a window's menu bar looks and how far its titles
 // stand out.
 // Usage: plasma_stand_in has-theme | announce colours|style | menu-bar window-id
+#include "desktoplook.h"
 #include "drawn.h"
-#include "qtdirectories.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -14,10 +14,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QDir>
 #include <QFontMetrics>
 #include <QHash>
-#include <QLibraryInfo>
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
@@ -31,10 +29,7 @@ using ChangedKeys = QHash<QString, QByteArrayList>;
 
 int hasTheme()
 {
-    const QString plugins = qtDirectory(QLibraryInfo::PluginsPath);
-    const QStringList found = QDir(plugins + QStringLiteral("/platformthemes"))
-                                  .entryList({QStringLiteral("KDEPlasmaPlatformTheme*.so")});
-    return found.isEmpty() ? 77 : 0;
+    return platformThemeInstalled(QStringLiteral("KDEPlasmaPlatformTheme")) ? 0 : 77;
 }
 
 // Plasma's settings write kdeglobals, then tell every program twice: the old

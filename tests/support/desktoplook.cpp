@@ -3,7 +3,10 @@
 
 #include "desktoplook.h"
 
+#include "qtdirectories.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -66,6 +69,12 @@ QStringList otherStyles()
             others << style;
     }
     return others;
+}
+
+bool platformThemeInstalled(const QString &name)
+{
+    const QDir themes(qtDirectory(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes"));
+    return !themes.entryList({QStringLiteral("*%1*").arg(name)}, QDir::Files).isEmpty();
 }
 
 StyleSwitch::StyleSwitch(const QString &style)

@@ -39,6 +39,10 @@ private:
 // The styles this Qt has that a run may switch to, other than the run's own.
 QStringList otherStyles();
 
+// Whether this Qt has a platform theme plugin whose file name holds name,
+// such as KDEPlasmaPlatformTheme or gtk3.
+bool platformThemeInstalled(const QString &name);
+
 // Switches the application's style for as long as it lives, then back.
 class StyleSwitch
 {

@@ -275,7 +275,6 @@ void TestAccessibility::valueAndUnitDescribeTheAnswer_data()
     QTest::addColumn<QString>("answer");
 
     using namespace colours;
-    using namespace colours;
     const QList<band::Colour> fourSeven{yellow, violet, black, brown};
     const QList<band::Colour> noBands;
     auto row

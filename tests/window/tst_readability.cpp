@@ -11,11 +11,8 @@
 #include "tooltips.h"
 #include "windowfixture.h"
 
-#include "qtdirectories.h"
-
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QDir>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHash>
@@ -33,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -201,6 +199,18 @@ QStringList whereTheFormIsCut(const Resistor &window)
     return cuts;
 }
 
+// Rows of a point size and a widget's object name, each size with each name.
+void addSizeAndNameRows(const char *nameColumn, std::initializer_list<int> pointSizes,
+                        std::initializer_list<const char *> names)
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QString>(nameColumn);
+    for (const int pointSize : pointSizes) {
+        for (const char *name : names)
+            QTest::addRow("%d pt %s", pointSize, name) << pointSize << QString::fromLatin1(name);
+    }
+}
+
 // The band boxes whose colour's name does not stand out from them, with its contrast.
 QStringList faintBandBoxes(const WindowFixture &form)
 {
@@ -355,11 +365,7 @@ void TestReadability::initTestCase()
         QSKIP(qPrintable(QStringLiteral("the style %1 is not installed for Qt %2")
                              .arg(asked, QString::fromLatin1(qVersion()))));
     const QString theme = qEnvironmentVariable("RESISTOR_PLATFORM_THEME");
-    const QDir plugins(qtDirectory(QLibraryInfo::PluginsPath));
-    if (!theme.isEmpty()
-        && QDir(plugins.filePath(QStringLiteral("platformthemes")))
-               .entryList({QStringLiteral("*%1*").arg(theme)})
-               .isEmpty())
+    if (!theme.isEmpty() && !platformThemeInstalled(theme))
         QSKIP(qPrintable(QStringLiteral("the platform theme %1 is not installed for Qt %2")
                              .arg(theme, QString::fromLatin1(qVersion()))));
     // A theme that is installed but gives the program another palette would
@@ -615,18 +621,11 @@ void TestReadability::focusStandsOutOnEveryColour()
 
 void TestReadability::noTextIsSilentlyCut_data()
 {
-    QTest::addColumn<int>("pointSize");
-    QTest::addColumn<QString>("name");
-    const QStringList names{QStringLiteral("comboBox_3"), QStringLiteral("comboBox_7"),
-                            QStringLiteral("comboBox_2"), QStringLiteral("comboBox"),
-                            QStringLiteral("comboBox_9"), QStringLiteral("comboBox_10"),
-                            QStringLiteral("label"),      QStringLiteral("label_2")};
     // The fonts of desktops, from 9 pt to GNOME's 11 and 12; at 16 pt not
     // every name fits even in the hint's size.
-    for (const int pointSize : {9, 10, 11, 12, 16}) {
-        for (const QString &name : names)
-            QTest::addRow("%d pt %s", pointSize, qPrintable(name)) << pointSize << name;
-    }
+    addSizeAndNameRows("name", {9, 10, 11, 12, 16},
+                       {"comboBox_3", "comboBox_7", "comboBox_2", "comboBox", "comboBox_9",
+                        "comboBox_10", "label", "label_2"});
 }
 
 // Every entry of a box is shown in it in turn, and every label as it is:
@@ -712,12 +711,7 @@ void TestReadability::noTextIsSilentlyCut()
 
 void TestReadability::groupTitlesLieClearOfTheirControls_data()
 {
-    QTest::addColumn<int>("pointSize");
-    QTest::addColumn<QString>("name");
-    for (const int pointSize : {9, 12, 14, 16}) {
-        for (const char *name : {"groupBox", "groupBox_2", "groupBox_3"})
-            QTest::addRow("%d pt %s", pointSize, name) << pointSize << QString::fromLatin1(name);
-    }
+    addSizeAndNameRows("name", {9, 12, 14, 16}, {"groupBox", "groupBox_2", "groupBox_3"});
 }
 
 // Some styles centre a group's title where this window has a control.
@@ -994,15 +988,10 @@ void TestReadability::textsShowNoLessOfThemselvesInALargerFont()
 
 void TestReadability::everyListShowsAllItsEntries_data()
 {
-    QTest::addColumn<int>("pointSize");
-    QTest::addColumn<QString>("box");
     // At 16 pt a band list is taller than the room below or above its box
     // on the test's 600 px screen, though not than the screen.
-    for (const int pointSize : {9, 16}) {
-        for (const char *name :
-             {"comboBox_3", "comboBox_2", "comboBox", "comboBox_9", "comboBox_10"})
-            QTest::addRow("%d pt %s", pointSize, name) << pointSize << QString::fromLatin1(name);
-    }
+    addSizeAndNameRows("box", {9, 16},
+                       {"comboBox_3", "comboBox_2", "comboBox", "comboBox_9", "comboBox_10"});
 }
 
 // A colour code is read whole: a list shows all its entries at once.
