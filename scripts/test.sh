@@ -2,13 +2,31 @@
 # SPDX-FileCopyrightText: 2026 Resistor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the tests need, builds the calculator and runs every test.
-# Under continuous integration (CI=true) it builds with warnings as errors,
-# checks the licensing, formatting and clang-tidy findings of the sources
-# (scripts/lint.sh), and also tests against Qt 5.15, under the sanitizers and
-# in the optimised build that the Debian package is made from, and fuzzes the
-# band model.
+# Under continuous integration (CI=true) it runs the parts named, all of them
+# by default:
+#   builds      the builds with warnings as errors, against Qt 6 and Qt 5.15
+#               with the benchmarks, and the optimised one that the Debian
+#               package is made from, each with its tests
+#   lint        the licensing, formatting, clang-tidy and clazy findings of
+#               the sources (scripts/lint.sh)
+#   sanitizers  the build under the address and undefined-behaviour
+#               sanitizers, with its tests, and the fuzzing of the band model
+#   tools       only the installing of what the other parts need, which each
+#               of them does first
+# Usage: scripts/test.sh, or CI=true scripts/test.sh [PART...]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+parts=("$@")
+if [[ ${CI:-} != true ]]; then
+    ((${#parts[@]} == 0)) || { echo "test.sh: parts are chosen under CI=true only" >&2; exit 2; }
+elif ((${#parts[@]} == 0)); then
+    parts=(builds lint sanitizers)
+fi
+for part in "${parts[@]}"; do
+    [[ $part == @(builds|lint|sanitizers|tools) ]] || { echo "test.sh: no part '$part'" >&2; exit 2; }
+done
+wants() { [[ " ${parts[*]} " == *" $1 "* ]]; }
 
 skipped=$(mktemp)
 
@@ -60,9 +78,23 @@ if [[ ${CI:-} != true ]]; then
 fi
 
 scripts/deps.sh build test ci bench
-build_and_test ci
-scripts/lint.sh build/ci
-build_and_test ci-qt5
-build_and_test asan
-scripts/fuzz.sh
-build_and_test release
+if wants builds; then
+    build_and_test ci
+elif wants lint; then
+    # The compile commands and generated headers that lint reads.
+    cmake --preset ci >/dev/null
+    cmake --build --preset ci
+fi
+if wants lint; then
+    scripts/lint.sh build/ci
+fi
+if wants builds; then
+    build_and_test ci-qt5
+fi
+if wants sanitizers; then
+    build_and_test asan
+    scripts/fuzz.sh
+fi
+if wants builds; then
+    build_and_test release
+fi
