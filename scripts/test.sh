@@ -80,21 +80,17 @@ fi
 scripts/deps.sh build test ci bench
 if wants builds; then
     build_and_test ci
-elif wants lint; then
-    # The compile commands and generated headers that lint reads.
-    cmake --preset ci >/dev/null
-    cmake --build --preset ci
+    build_and_test ci-qt5
+    build_and_test release
 fi
 if wants lint; then
+    # The compile commands and generated headers that lint reads, which the
+    # builds above have made already when they ran.
+    cmake --preset ci >/dev/null
+    cmake --build --preset ci
     scripts/lint.sh build/ci
-fi
-if wants builds; then
-    build_and_test ci-qt5
 fi
 if wants sanitizers; then
     build_and_test asan
     scripts/fuzz.sh
-fi
-if wants builds; then
-    build_and_test release
 fi
