@@ -5,7 +5,9 @@
 # the sources of src, tests, bench and fuzz are formatted by .clang-format and
 # clean under .clang-tidy and clazy, against the compile commands of the given
 # build (default: dev), and those of the fuzz preset for fuzz/, which only
-# clang builds.
+# clang builds. With --format, only the licensing and the formatting, which
+# need no build.
+# Usage: scripts/lint.sh [--format | BUILD]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build=${1:-build/dev}
@@ -19,6 +21,10 @@ tail -n 1 "$log"
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${sources[@]}"
+if [[ $build == --format ]]; then
+    echo "formatted by .clang-format"
+    exit 0
+fi
 
 # The fuzz target's compile commands, without building it.
 cmake --preset fuzz >/dev/null

@@ -7,8 +7,9 @@
 #   builds      the builds with warnings as errors, against Qt 6 and Qt 5.15
 #               with the benchmarks, and the optimised one that the Debian
 #               package is made from, each with its tests
-#   lint        the licensing, formatting, clang-tidy and clazy findings of
-#               the sources (scripts/lint.sh)
+#   format      the licensing and the formatting of the sources
+#   lint        those, and the clang-tidy and clazy findings of the sources
+#               (scripts/lint.sh)
 #   sanitizers  the build under the address and undefined-behaviour
 #               sanitizers, with its tests, and the fuzzing of the band model
 #   tools       only the installing of what the other parts need, which each
@@ -24,7 +25,7 @@ elif ((${#parts[@]} == 0)); then
     parts=(builds lint sanitizers)
 fi
 for part in "${parts[@]}"; do
-    [[ $part == @(builds|lint|sanitizers|tools) ]] || { echo "test.sh: no part '$part'" >&2; exit 2; }
+    [[ $part == @(builds|format|lint|sanitizers|tools) ]] || { echo "test.sh: no part '$part'" >&2; exit 2; }
 done
 wants() { [[ " ${parts[*]} " == *" $1 "* ]]; }
 
@@ -82,6 +83,9 @@ if wants builds; then
     build_and_test ci
     build_and_test ci-qt5
     build_and_test release
+fi
+if wants format && ! wants lint; then
+    scripts/lint.sh --format
 fi
 if wants lint; then
     # The compile commands and generated headers that lint reads, which the
