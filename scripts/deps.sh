@@ -3,15 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the named needs call for, and only those
 # missing: "build" to build and run the calculator, "test" for its tests,
-# "ci" for the further builds that continuous integration makes, "bench" for
-# the speed measurements. "test" also makes sure the Russian system locale
-# exists, under which the conversions are tested once more.
+# "ci" for the further builds that continuous integration makes, and for the
+# roots of other Debian releases that it makes them in, "bench" for the speed
+# measurements. "test" also makes sure the Russian system locale exists, under
+# which the conversions are tested once more.
 set -euo pipefail
 
 declare -A needs=(
     [build]="cmake ninja-build g++ qt6-base-dev"
     [test]="xvfb xauth xdotool x11-utils wmctrl xfwm4 openbox qt6-gtk-platformtheme dbus at-spi2-core python3-pyatspi desktop-file-utils locales fonts-dejavu-core fonts-noto-core fonts-cantarell weston qt6-wayland qt6-translations-l10n"
-    [ci]="qtbase5-dev qtwayland5 qttranslations5-l10n qt5-gtk-platformtheme clang libclang-rt-dev clang-format clang-tidy clazy valgrind lintian appstream dpkg-dev file devscripts reuse"
+    [ci]="qtbase5-dev qtwayland5 qttranslations5-l10n qt5-gtk-platformtheme clang libclang-rt-dev clang-format clang-tidy clazy valgrind lintian appstream dpkg-dev file devscripts reuse debootstrap"
     [bench]="libxcb1-dev valgrind"
 )
 # KDE's styles and Plasma's platform theme, taken where the release has them,

@@ -11,6 +11,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build=${1:-build/dev}
+[[ $build != -* || $build == --format ]] || { echo "usage: scripts/lint.sh [--format | BUILD]" >&2; exit 2; }
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

@@ -79,13 +79,14 @@ if [[ ${CI:-} != true ]]; then
 fi
 
 scripts/deps.sh build test ci bench
+# The quick check first, so that a slip of form shows before the builds.
+if wants format && ! wants lint; then
+    scripts/lint.sh --format
+fi
 if wants builds; then
     build_and_test ci
     build_and_test ci-qt5
     build_and_test release
-fi
-if wants format && ! wants lint; then
-    scripts/lint.sh --format
 fi
 if wants lint; then
     # The compile commands and generated headers that lint reads, which the
