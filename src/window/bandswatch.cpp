@@ -153,13 +153,6 @@ void takeOff(QComboBox *box)
     box->setPalette(QPalette());
 }
 
-std::optional<band::Colour> wornBy(const QComboBox *box)
-{
-    const auto *renewal
-        = box->findChild<const SwatchRenewal *>(QString(), Qt::FindDirectChildrenOnly);
-    return renewal != nullptr ? renewal->worn : std::nullopt;
-}
-
 } // namespace swatch
 
 SwatchRenewal::SwatchRenewal(QComboBox *box)

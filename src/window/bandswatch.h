@@ -23,9 +23,6 @@ namespace swatch {
 void wear(QComboBox *box, band::Colour colour);
 // The box shows no colour: it takes the desktop's palette again.
 void takeOff(QComboBox *box);
-// The colour whose swatch the box wears, which a box set back to "Выберите"
-// keeps; none where it shows the desktop's face.
-std::optional<band::Colour> wornBy(const QComboBox *box);
 
 } // namespace swatch
 

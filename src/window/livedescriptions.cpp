@@ -3,7 +3,7 @@
 
 #include "livedescriptions.h"
 
-#include "bandswatch.h"
+#include "bandtable.h"
 #include "conversion.h"
 
 #include <QAbstractItemView>
@@ -43,15 +43,6 @@ QLabel *labelOf(const QComboBox *box)
             return label;
     }
     return nullptr;
-}
-
-// The colour a band box shows: its entry's, or the one its swatch keeps.
-std::optional<band::Colour> shownColourOf(const QComboBox *box)
-{
-    const std::optional<band::Colour> entry = band::colourAt(box->currentIndex());
-    if (entry && *entry != band::Colour::none)
-        return entry;
-    return swatch::wornBy(box);
 }
 
 QString joined(const QStringList &parts)
@@ -261,19 +252,18 @@ QString LiveDescriptions::answer() const
     return parts.join(QStringLiteral(", "));
 }
 
-// What bands 1 to 4 show: a band set back to "Выберите" keeps the colour it
-// showed last, and is described by it.
+// What bands 1 to 4 show without a band count: the colours of the typed
+// value, or none.
 QString LiveDescriptions::colours() const
 {
     QStringList names;
-    bool anyColour = false;
     for (std::size_t band = 0; band < std::tuple_size_v<ValueBands>; ++band) {
         const QComboBox *box = controls.bands.at(band);
-        const std::optional<band::Colour> shown = shownColourOf(box);
-        anyColour = anyColour || shown.has_value();
-        names << (shown ? box->itemText(band::indexOf(*shown)) : box->currentText());
+        const std::optional<band::Colour> colour = band::colourAt(box->currentIndex());
+        if (colour && *colour != band::Colour::none)
+            names << box->currentText();
     }
-    if (!anyColour)
+    if (names.isEmpty())
         return QStringLiteral("Полосы 1–4 без цветов");
     return QStringLiteral("Полосы 1–4: ") + names.join(QStringLiteral(", "));
 }

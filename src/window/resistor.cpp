@@ -50,6 +50,26 @@ ValueBands valueBandsOf(const FormControls &controls)
     return bands;
 }
 
+// The unit box's unit, if it has one chosen.
+std::optional<Unit> chosenUnit(const FormControls &controls)
+{
+    const std::optional<Unit> unit = unitAt(controls.unit->currentIndex());
+    return unit && *unit != Unit::none ? unit : std::nullopt;
+}
+
+// Bands 1 to 4 in the colours of a typed value. Without them the boxes look
+// as at start, keeping none of an earlier value's colours. Each box's own
+// slots run inside its setCurrentIndex, before the next box is set.
+void showValueBands(const FormControls &controls, const std::optional<ValueBands> &bands)
+{
+    for (std::size_t position = 0; position < std::tuple_size_v<ValueBands>; ++position) {
+        QComboBox *box = controls.bands.at(position);
+        box->setCurrentIndex(band::indexOf(bands ? (*bands)[position] : band::Colour::none));
+        if (!bands)
+            swatch::takeOff(box);
+    }
+}
+
 } // namespace
 
 Resistor::Resistor(QWidget *parent)
@@ -204,6 +224,13 @@ void Resistor::enablecombi7_8()
     const auto usable = static_cast<std::size_t>(usableBands(controls.bandCount));
     for (std::size_t position = 0; position < controls.bands.size(); ++position)
         controls.bands.at(position)->setEnabled(position < usable);
+    // Back at "Выберите" the bands answer the field again: they show what its
+    // text and unit give, or nothing, never a value the field no longer holds.
+    if (directionOf(controls.bandCount) == Direction::fromValue) {
+        const std::optional<Unit> unit = chosenUnit(controls);
+        showValueBands(controls,
+                       unit ? bandsOfTypedValue(controls.value->text(), *unit) : std::nullopt);
+    }
 }
 
 void Resistor::mark()
@@ -229,19 +256,9 @@ void Resistor::mark_to_combo()
     const FormControls controls(*ui);
     if (directionOf(controls.bandCount) != Direction::fromValue)
         return;
-    const std::optional<Unit> unit = unitAt(controls.unit->currentIndex());
-    if (!unit || *unit == Unit::none)
-        return;
-    const std::optional<ValueBands> bands = bandsOfTypedValue(controls.value->text(), *unit);
-    // Each box's own slots run inside its setCurrentIndex, before the next box is set.
-    for (std::size_t position = 0; position < std::tuple_size_v<ValueBands>; ++position) {
-        QComboBox *box = controls.bands.at(position);
-        box->setCurrentIndex(band::indexOf(bands ? (*bands)[position] : band::Colour::none));
-        // A text that gives no colours leaves none of an earlier value's: the
-        // boxes look as at start.
-        if (!bands)
-            swatch::takeOff(box);
-    }
+    // With no unit chosen, typing leaves the bands as they are.
+    if (const std::optional<Unit> unit = chosenUnit(controls))
+        showValueBands(controls, bandsOfTypedValue(controls.value->text(), *unit));
 }
 
 void Resistor::dopusk()

@@ -3,8 +3,10 @@
 // A long seeded random run of what a person can do to the window: band counts,
 // colours, typing, deleting and pasting in the value field, units, tolerances,
 // TCRs and the about box. After every action the window must show what the
-// calculator guarantees whatever came before. RESISTOR_MONKEY_SEED replays a
-// run, RESISTOR_MONKEY_ACTIONS sets its length.
+// person's own actions call for, whatever came before: no two answers that
+// contradict each other, and no value read from a text the person did not
+// give. RESISTOR_MONKEY_SEED replays a run, RESISTOR_MONKEY_ACTIONS sets its
+// length.
 #include "sharedcases.h"
 #include "windowfixture.h"
 
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -122,26 +125,59 @@ QRgb unpaintedFace()
     return face;
 }
 
-// With a unit, bands 1 to 4 take the colours of the typed value; a text that
-// gives none leaves them as at start, "Выберите" on the style's own face.
-void showBandsOfTypedValue(Shown &shown, const Shown &before)
+// What the field and the unit box give: the bands of the typed value in the
+// chosen unit, or none where the text is no value or no unit is chosen.
+std::optional<ValueBands> bandsOfTheField(const Shown &shown)
 {
     const Unit unit = unitAt(shown.index[unitBox]).value();
-    if (unit == Unit::none) {
-        paintAsShown(shown, before);
-        return;
-    }
-    const auto bands = bandsOfTypedValue(shown.value, unit);
+    if (unit == Unit::none)
+        return std::nullopt;
+    return bandsOfTypedValue(shown.value, unit);
+}
+
+// Bands 1 to 4 in the colours of what the field gives, or as at start,
+// "Выберите" on the style's own face.
+void showBandsOfTheField(Shown &shown, const Shown &before)
+{
+    const auto bands = bandsOfTheField(shown);
     shown.setValueBands(bands.value_or(ValueBands{}));
     paintAsShown(shown, before);
     if (!bands)
         std::fill(shown.paint.begin(), shown.paint.begin() + band4 + 1, unpaintedFace());
 }
 
+// With a unit, bands 1 to 4 take the colours of the typed value; without one,
+// the person has asked for none and they stay as they are.
+void showBandsOfTypedValue(Shown &shown, const Shown &before)
+{
+    if (unitAt(shown.index[unitBox]).value() == Unit::none)
+        paintAsShown(shown, before);
+    else
+        showBandsOfTheField(shown, before);
+}
+
+// Two answers that contradict: without a band count, with a unit chosen, the
+// field's value and the colours of bands 1 to 4 must be one resistance, or
+// no value and no colours. Whatever the run did to get there.
+QString contradiction(const Shown &shown)
+{
+    if (shown.index[bandCount] != noBandCount
+        || unitAt(shown.index[unitBox]).value() == Unit::none)
+        return {};
+    Shown answer = shown;
+    showBandsOfTheField(answer, shown);
+    if (answer == shown)
+        return {};
+    return QStringLiteral("the field and unit call for\n  %1\nbut the bands show\n  %2")
+        .arg(answer.text(), shown.text());
+}
+
 // What a person's change of one box sets off: with a band count, colours of
-// bands 1 to 4 show their value, or an empty field and unit; without one, a unit shows the bands of
-// the typed value; bands 5 and 6 and the tolerance and TCR boxes select each other. Choosing the
-// entry a box already shows sets off nothing.
+// bands 1 to 4 show their value, or an empty field and unit; without one, a
+// unit shows the bands of the typed value, and so does the band count set
+// back to "Выберите", which shows none where the field and unit give none;
+// bands 5 and 6 and the tolerance and TCR boxes select each other. Choosing
+// the entry a box already shows sets off nothing.
 Shown afterPick(const Shown &before, Box box, int index)
 {
     Shown shown = before;
@@ -180,6 +216,11 @@ Shown afterPick(const Shown &before, Box box, int index)
         }
         break;
     case bandCount:
+        // Back at "Выберите" the bands answer the field again.
+        if (!counted) {
+            showBandsOfTheField(shown, before);
+            return shown;
+        }
         break;
     }
     paintAsShown(shown, before);
@@ -187,7 +228,8 @@ Shown afterPick(const Shown &before, Box box, int index)
 }
 
 // The field holds what was typed; without a band count, bands 1 to 4 take its
-// colours. An edit that gives back the text it started from may not count as one.
+// colours. An edit that gives back the text it started from may not count as
+// one.
 std::vector<Shown> afterTyping(const Shown &before, const QString &edited)
 {
     Shown typed = before;
@@ -308,6 +350,8 @@ public:
         const Outcome outcome = perform(action, before);
         const Shown after = shown();
         QString broken = outcome.broken.isEmpty() ? brokenLists() : outcome.broken;
+        if (broken.isEmpty())
+            broken = contradiction(after);
         if (broken.isEmpty()
             && std::find(outcome.allowed.begin(), outcome.allowed.end(), after)
                 == outcome.allowed.end())

@@ -339,33 +339,41 @@ void TestAccessibility::valueAndUnitDescribeTheAnswer()
 void TestAccessibility::theAnswerNamesTheColoursTheBandsShow_data()
 {
     // Bands picked with four bands, of which bands 1 to setBack are then set
-    // back to "Выберите"; or a text typed without a band count, in КОм.
+    // back to "Выберите", and a text typed over the field, before the band
+    // count goes back to "Выберите"; or a text typed without a band count, in КОм.
     QTest::addColumn<QList<band::Colour>>("picked");
     QTest::addColumn<int>("setBack");
+    QTest::addColumn<QString>("typedOver");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("answer");
 
     using namespace colours;
     const QList<band::Colour> fourSeven{yellow, violet, black, brown};
     const QString fourSevenNames = utf8("Полосы 1–4: Желтый, Фиолетовый, Черный, Коричневый");
-    QTest::newRow("never coloured")
-        << QList<band::Colour>{} << 0 << QString() << utf8("Полосы 1–4 без цветов");
-    QTest::newRow("band 1 set back keeps its colour")
-        << fourSeven << 1 << QString() << fourSevenNames;
-    QTest::newRow("every band set back keeps its colour")
-        << fourSeven << 4 << QString() << fourSevenNames;
+    const QString noColours = utf8("Полосы 1–4 без цветов");
+    QTest::newRow("never coloured") << QList<band::Colour>{} << 0 << QString() << QString()
+                                    << noColours;
+    QTest::newRow("picked colours, as the field reads them")
+        << fourSeven << 0 << QString() << QString() << fourSevenNames;
+    // The field then holds no value, which gives no colours.
+    QTest::newRow("band 1 set back") << fourSeven << 1 << QString() << QString() << noColours;
+    QTest::newRow("every band set back") << fourSeven << 4 << QString() << QString() << noColours;
+    QTest::newRow("10 typed over 4.7 КОм")
+        << fourSeven << 0 << QStringLiteral("10") << QString()
+        << utf8("Полосы 1–4: Коричневый, Черный, Черный, Красный");
     QTest::newRow("a typed value's colours")
-        << QList<band::Colour>{} << 0 << QStringLiteral("4.7") << fourSevenNames;
+        << QList<band::Colour>{} << 0 << QString() << QStringLiteral("4.7") << fourSevenNames;
     QTest::newRow("a text that gives none takes them off")
-        << QList<band::Colour>{} << 0 << QStringLiteral("4.7x") << utf8("Полосы 1–4 без цветов");
+        << QList<band::Colour>{} << 0 << QString() << QStringLiteral("4.7x") << noColours;
 }
 
 // Without a band count the value field says the colours that bands 1 to 4
-// show, a band set back to "Выберите" by the colour it keeps.
+// show, which are those of what the field and unit hold.
 void TestAccessibility::theAnswerNamesTheColoursTheBandsShow()
 {
     QFETCH(QList<band::Colour>, picked);
     QFETCH(int, setBack);
+    QFETCH(QString, typedOver);
     QFETCH(QString, typed);
     QFETCH(QString, answer);
 
@@ -376,6 +384,10 @@ void TestAccessibility::theAnswerNamesTheColoursTheBandsShow()
         form.setValueBands(picked);
         for (int band = 1; band <= setBack; ++band)
             form.setColourOfBand(band, band::Colour::none);
+        if (!typedOver.isEmpty()) {
+            form.value()->selectAll();
+            form.type(typedOver);
+        }
         form.bandCount()->setCurrentIndex(noBandCount);
     }
     if (!typed.isEmpty()) {

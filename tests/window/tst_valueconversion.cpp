@@ -85,6 +85,8 @@ private slots:
     void unitChosenAfterTypingSetsTheBands();
     void typingWithBandCountChangesNothing_data();
     void typingWithBandCountChangesNothing();
+    void bandCountSetBackShowsWhatTheFieldGives_data();
+    void bandCountSetBackShowsWhatTheFieldGives();
     void bandFiveOrSixSelectsItsEntry_data();
     void bandFiveOrSixSelectsItsEntry();
     void entrySetsBandFiveOrSix_data();
@@ -321,11 +323,65 @@ void TestValueConversion::typingWithBandCountChangesNothing()
     form.type(QStringLiteral("x"));
     QCOMPARE(form.valueBands(), untouchedBands());
     QCOMPARE(form.bandBox(1)->palette().color(QPalette::Button), swatchOf(red));
-    // Back to no band count: the next edit sets the bands from the field.
+    // Back to no band count, the bands show what the field gives: "4.7x" none.
     form.bandCount()->setCurrentIndex(0);
-    QCOMPARE(form.valueBands(), untouchedBands());
+    verifyUncolouredValueBands(form);
     QTest::keyClick(form.value(), Qt::Key_Backspace);
     QCOMPARE(form.valueBands(), (QList<band::Colour>{yellow, violet, black, brown}));
+}
+
+void TestValueConversion::bandCountSetBackShowsWhatTheFieldGives_data()
+{
+    QTest::addColumn<QList<band::Colour>>("picked");
+    QTest::addColumn<QString>("typed"); // typed over the whole field; empty: nothing typed
+    QTest::addColumn<QList<band::Colour>>("bands"); // empty: no colours
+
+    const QList<band::Colour> fourPointSevenKiloOhm{yellow, violet, black, brown};
+    QTest::newRow("10 typed over 4.7 КОм")
+        << fourPointSevenKiloOhm << QStringLiteral("10")
+        << QList<band::Colour>{brown, black, black, red};
+    QTest::newRow("4.7 КОм as the bands showed it")
+        << fourPointSevenKiloOhm << QString() << fourPointSevenKiloOhm;
+    QTest::newRow("no number typed over 4.7 КОм")
+        << fourPointSevenKiloOhm << QStringLiteral("x") << QList<band::Colour>{};
+    // No value, so no unit either: as at start.
+    QTest::newRow("bands that give no value")
+        << QList<band::Colour>{yellow, none, violet, brown} << QString() << QList<band::Colour>{};
+    QTest::newRow("nothing picked") << QList<band::Colour>{none, none, none, none} << QString()
+                                    << QList<band::Colour>{};
+}
+
+// The field and the bands never give two answers: back at "Выберите" the
+// bands take the colours of what the field and unit hold then.
+void TestValueConversion::bandCountSetBackShowsWhatTheFieldGives()
+{
+    QFETCH(QList<band::Colour>, picked);
+    QFETCH(QString, typed);
+    QFETCH(QList<band::Colour>, bands);
+
+    WindowFixture form;
+    WindowFixture::pick(form.bandCount(), QStringLiteral("4"));
+    form.setValueBands(picked);
+    form.setColourOfBand(5, gold);
+    if (!typed.isEmpty()) {
+        form.value()->selectAll();
+        form.type(typed);
+    }
+    const QString field = form.value()->text();
+    const QString unit = form.unit()->currentText();
+
+    WindowFixture::pick(form.bandCount(), utf8("Выберите"));
+    QCOMPARE(form.value()->text(), field);
+    QCOMPARE(form.unit()->currentText(), unit);
+    QCOMPARE(form.colourOfBand(5), gold);
+    if (bands.isEmpty()) {
+        verifyUncolouredValueBands(form);
+        return;
+    }
+    QCOMPARE(form.valueBands(), bands);
+    for (int band = 1; band <= 4; ++band)
+        QCOMPARE(form.bandBox(band)->palette().color(QPalette::Button),
+                 swatchOf(bands.at(band - 1)));
 }
 
 void TestValueConversion::bandFiveOrSixSelectsItsEntry_data()
