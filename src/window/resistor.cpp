@@ -16,6 +16,7 @@
 #include "readablehint.h"
 #include "readablelabels.h"
 #include "wholeformsize.h"
+#include "wholeinput.h"
 
 #include <QColor>
 #include <QMessageBox>
@@ -33,6 +34,9 @@ static void initResources() // NOLINT(misc-use-anonymous-namespace)
 }
 
 namespace {
+
+// More than any resistance needs, in any form the field reads.
+constexpr int longestValueText = 32;
 
 // The one place where a band box's position becomes a colour; an index that
 // is no entry of the list (-1 for an empty box) is no colour.
@@ -78,6 +82,9 @@ Resistor::Resistor(QWidget *parent)
 {
     initResources();
     ui->setupUi(this);
+    takeInputWhole(ui->lineEdit, longestValueText,
+                   QStringLiteral("Не принято: в поле помещается не больше %1 знаков")
+                       .arg(longestValueText));
 
     // Each band box paints itself before any other slot of its signal runs,
     // so the paint connections come first; none may exist while the form

@@ -26,6 +26,9 @@
 namespace {
 
 constexpr int defaultActionCount = 100000;
+// The field's promise: a text of up to 32 characters is taken, and an edit
+// that would make it longer is refused whole.
+constexpr int longestFieldText = 32;
 // Painting now and then puts every state the run reaches on screen as well.
 constexpr int actionsBetweenPaints = 512;
 
@@ -229,9 +232,11 @@ Shown afterPick(const Shown &before, Box box, int index)
 
 // The field holds what was typed; without a band count, bands 1 to 4 take its
 // colours. An edit that gives back the text it started from may not count as
-// one.
+// one. An edit that would not fit is refused whole: nothing changes.
 std::vector<Shown> afterTyping(const Shown &before, const QString &edited)
 {
+    if (edited.size() > longestFieldText)
+        return {before};
     Shown typed = before;
     typed.value = edited;
     if (typed.index[bandCount] != noBandCount)
@@ -337,7 +342,6 @@ public:
         boxes[unitBox] = form.unit();
         boxes[toleranceBox] = form.tolerance();
         boxes[tcrBox] = form.tcr();
-        twin.setMaxLength(field->maxLength());
         form.window.show();
     }
 
@@ -500,7 +504,8 @@ private:
     }
 
     // The same keys go to a plain line edit holding the field's text, cursor and
-    // selection: the field must come out as that one does.
+    // selection, with no limit of its own: the field must come out as that one
+    // does, or as it was where that one's text is longer than the field takes.
     Outcome edit(const Shown &before, const QString &action,
                  const std::function<void(QWidget *)> &keys)
     {

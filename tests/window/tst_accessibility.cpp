@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QSet>
@@ -156,6 +157,7 @@ private slots:
     void nothingChangesUnderTheFocus();
     void aListenerComingHearsTheFocusedControlAtOnce();
     void aListenerComingBackHearsTheSame();
+    void aRefusedInsertionIsAnnounced();
     void noTwoControlsSoundAlike();
     void nothingReachableIsUnnamed();
 };
@@ -508,6 +510,45 @@ void TestAccessibility::aListenerComingBackHearsTheSame()
 
 // The description after the entry, and the label, tell the control apart:
 // band 5 and the tolerance box once both began "Допуск сопротивления".
+namespace {
+
+// What a screen reader is told while the focus stays, as it is told it.
+QStringList announced;
+void recordAnnouncement(QAccessibleEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        announced << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#else
+    Q_UNUSED(event)
+#endif
+}
+
+} // namespace
+
+// A paste that would not fit is heard refused at once, and nothing else is:
+// the answer has not changed.
+void TestAccessibility::aRefusedInsertionIsAnnounced()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt makes announcements from 6.8 on");
+#endif
+    WindowFixture form;
+    QAccessible::setActive(true);
+    WindowFixture::pick(form.unit(), utf8("КОм"));
+    form.window.show();
+    describedOnArrival(form, "lineEdit");
+    form.type(QStringLiteral("4,7"));
+    QTest::qWait(0);
+    announced.clear();
+    const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(recordAnnouncement);
+    QApplication::clipboard()->setText(QStringLiteral("1.234567890123456789012345678e+03"));
+    QTest::keyClick(form.value(), Qt::Key_V, Qt::ControlModifier);
+    QTest::qWait(0);
+    QAccessible::installUpdateHandler(bridge);
+    QCOMPARE(announced, QStringList{utf8("Не принято: в поле помещается не больше 32 знаков")});
+}
+
 void TestAccessibility::noTwoControlsSoundAlike()
 {
     WindowFixture form;

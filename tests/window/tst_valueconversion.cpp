@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QToolTip>
 
 using namespace colours;
 
@@ -72,6 +74,7 @@ class TestValueConversion : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void bandsShowTheirValue_data();
     void bandsShowTheirValue();
     void largeValuesPassThroughTheSmallerUnits();
@@ -87,6 +90,8 @@ private slots:
     void typingWithBandCountChangesNothing();
     void bandCountSetBackShowsWhatTheFieldGives_data();
     void bandCountSetBackShowsWhatTheFieldGives();
+    void anInsertionThatDoesNotFitIsRefusedWhole_data();
+    void anInsertionThatDoesNotFitIsRefusedWhole();
     void bandFiveOrSixSelectsItsEntry_data();
     void bandFiveOrSixSelectsItsEntry();
     void entrySetsBandFiveOrSix_data();
@@ -99,6 +104,13 @@ private slots:
 void TestValueConversion::initTestCase()
 {
     verifyTheRussianLocaleWhereAsked();
+}
+
+// A notice of the row before is gone before the next row looks for its own.
+void TestValueConversion::init()
+{
+    QToolTip::hideText();
+    QVERIFY(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 void TestValueConversion::bandsShowTheirValue_data()
@@ -384,6 +396,108 @@ void TestValueConversion::bandCountSetBackShowsWhatTheFieldGives()
                  swatchOf(bands.at(band - 1)));
 }
 
+void TestValueConversion::anInsertionThatDoesNotFitIsRefusedWhole_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("selected"); // the insertion replaces the whole text
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("after"); // empty: refused
+
+    const QString exponent33 = QStringLiteral("1.234567890123456789012345678e+03");
+    const QString fullField = QStringLiteral("4,7") + QString(29, QLatin1Char(' '));
+    const QString fits32 = exponent33.left(28) + QStringLiteral("e+03");
+    for (const char *how : {"paste", "drop", "middle click"}) {
+        QTest::addRow("%s: 33 characters", how)
+            << QString() << false << how << exponent33 << QString();
+        QTest::addRow("%s: 30 blanks and 4,7", how)
+            << QString() << false << how << QString(30, QLatin1Char(' ')) + QStringLiteral("4,7")
+            << QString();
+        QTest::addRow("%s: 20,000 characters after 4,7", how)
+            << QStringLiteral("4,7") << false << how << QString(20000, QLatin1Char('7'))
+            << QString();
+        QTest::addRow("%s: 32 characters fit", how)
+            << QString() << false << how << fits32 << fits32;
+    }
+    QTest::newRow("paste: 33 characters over 4,7")
+        << QStringLiteral("4,7") << true << "paste" << exponent33 << QString();
+    QTest::newRow("paste: 32 characters over 4,7 fit")
+        << QStringLiteral("4,7") << true << "paste" << fits32 << fits32;
+    QTest::newRow("key: a character into a full field")
+        << fullField << false << "key" << QStringLiteral("0") << QString();
+    QTest::newRow("key: a character over a selection fits")
+        << fullField << true << "key" << QStringLiteral("9") << QStringLiteral("9");
+}
+
+// Never a shortened text read as a value: what would not fit is refused
+// whole, and the person is told why beside the field.
+void TestValueConversion::anInsertionThatDoesNotFitIsRefusedWhole()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, selected);
+    QFETCH(QString, how);
+    QFETCH(QString, inserted);
+    QFETCH(QString, after);
+
+    WindowFixture form;
+    form.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    WindowFixture::pick(form.unit(), utf8("КОм"));
+    QLineEdit *field = form.value();
+    field->setFocus();
+    form.type(before);
+    const QList<band::Colour> bandsBefore = form.valueBands();
+    if (selected)
+        field->selectAll();
+    QSignalSpy edits(field, &QLineEdit::textEdited);
+
+    if (how == QLatin1String("key")) {
+        form.type(inserted);
+    } else if (how == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(inserted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == QLatin1String("middle click")) {
+        if (!QApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no selection to paste");
+        QApplication::clipboard()->setText(inserted, QClipboard::Selection);
+        QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(field->width() - 2, 5));
+    } else {
+        QMimeData dropped;
+        dropped.setText(inserted);
+        const QPoint at(field->width() - 2, field->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+    }
+
+    const QString notice = utf8("Не принято: в поле помещается не больше 32 знаков");
+    const bool noticeShown = QToolTip::isVisible() && QToolTip::text() == notice;
+    if (!after.isEmpty()) {
+        QCOMPARE(field->text(), after);
+        QVERIFY(!noticeShown);
+        return;
+    }
+    QCOMPARE(field->text(), before);
+    QCOMPARE(edits.count(), 0);
+    QCOMPARE(form.valueBands(), bandsBefore);
+    QVERIFY(noticeShown);
+    // Beside the field: its top at the field's foot, its left over the field.
+    const QWidget *tip = nullptr;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        if (window->windowType() == Qt::ToolTip && window->isVisible())
+            tip = window;
+    }
+    QVERIFY(tip != nullptr);
+    const QRect fieldOnScreen(field->mapToGlobal(QPoint()), field->size());
+    QVERIFY2(qAbs(tip->geometry().top() - fieldOnScreen.bottom()) <= 24,
+             qPrintable(QStringLiteral("tip at %1, field's foot at %2")
+                            .arg(tip->geometry().top())
+                            .arg(fieldOnScreen.bottom())));
+    QVERIFY(tip->geometry().left() < fieldOnScreen.right());
+}
+
 void TestValueConversion::bandFiveOrSixSelectsItsEntry_data()
 {
     QTest::addColumn<int>("bandBox");
@@ -474,7 +588,8 @@ void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay_data()
     QTest::addColumn<QList<band::Colour>>("bands");
 
     // Only two texts are numbers, both 4.7; the rest give no colours, which
-    // with no unit chosen leaves the bands untouched.
+    // with no unit chosen leaves the bands untouched. The long ones do not
+    // fit in the field's 32 characters: they are refused, and change nothing.
     struct Text
     {
         const char *name;
@@ -511,7 +626,9 @@ void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay_data()
         for (const auto &[unit, bands] : bandsOfFourPointSeven)
             QTest::addRow("%s, unit %s", text.name, unit)
                 << text.text << utf8(unit)
-                << (text.isFourPointSeven || *unit == '\0' ? bands : noBands());
+                << (text.text.size() > 32                          ? untouchedBands()
+                    : text.isFourPointSeven || *unit == '\0' ? bands
+                                                             : noBands());
     }
 }
 
@@ -529,8 +646,7 @@ void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay()
     QApplication::clipboard()->setText(text);
     QTest::keyClick(form.value(), Qt::Key_V, Qt::ControlModifier);
 
-    // The field takes 32 characters, more than any resistance needs.
-    QCOMPARE(form.value()->text(), text.left(32));
+    QCOMPARE(form.value()->text(), text.size() <= 32 ? text : QString());
     if (bands == noBands())
         verifyUncolouredValueBands(form);
     else
