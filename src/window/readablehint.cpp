@@ -91,7 +91,8 @@ void ReadableHint::fitText()
     QTextDocument *document = pane->document();
     // The text grows with the font as the pane does.
     const qreal growth = pointGrowth(pane);
-    const qreal grownPointSize = std::round(2 * drawnPointSize * growth) / 2;
+    const qreal grownPointSize
+        = std::max(smallestPointSize, std::round(2 * drawnPointSize * growth) / 2);
     // A text that fits as the form gives it is left as it is, which costs
     // the design's size nothing.
     if (document->documentMargin() == drawnMargin && textFits(pane)

@@ -69,7 +69,13 @@ qreal fontGrowth(const QWidget *widget)
 
 qreal pointGrowth(const QWidget *widget)
 {
-    return fontGrowth(widget) > 1 ? QFontInfo(widget->font()).pointSizeF() / drawnFontPoints : 1.0;
+    const qreal growth = fontGrowth(widget);
+    if (growth <= 1)
+        return 1.0;
+    // A platform without fonts, such as the minimal one, reports a point size
+    // of 0: there the points grow as the pixels do.
+    const qreal points = QFontInfo(widget->font()).pointSizeF();
+    return points > 0 ? points / drawnFontPoints : growth;
 }
 
 WholeFormSize::WholeFormSize(QMainWindow *window)
