@@ -5,6 +5,8 @@
 
 #include "contrast.h"
 
+#include <QAbstractItemModel>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -14,22 +16,18 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QVariant>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
 
 QStyle::State stateOf(QPalette::ColorGroup group)
 {
-    switch (group) {
-    case QPalette::Disabled:
-        return QStyle::State_Active;
-    case QPalette::Inactive:
-        return QStyle::State_Enabled;
-    default:
-        return QStyle::State_Enabled | QStyle::State_Active;
-    }
+    return group == QPalette::Disabled ? QStyle::State_Active
+                                       : QStyle::State_Enabled | QStyle::State_Active;
 }
 
 // The text of a box fills about the middle ten rows of its face.
@@ -78,14 +76,13 @@ std::vector<QColor> faceBehindText(const QStyle *style, const QPalette &palette,
 QPalette swatchPaletteNow(const QStyle *style, const QColor &swatch, const QSize &boxSize)
 {
     QPalette palette(swatch);
-    for (const QPalette::ColorGroup group :
-         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled}) {
         // A style may shade the face by where the box stands in the window, as
         // Oxygen does, which a face drawn on its own does not show: the swatch
         // itself counts as well.
         std::vector<QColor> behind = faceBehindText(style, palette, group, boxSize);
         behind.push_back(swatch);
-        palette.setColor(group, QPalette::ButtonText, readableTextOn(behind));
+        palette.setColor(group, QPalette::ButtonText, readable::textColourOn(behind));
     }
     return palette;
 }
@@ -130,16 +127,76 @@ QPalette swatchPalette(const QStyle *style, const QColor &colour, const QSize &b
     return *made.insert(swatch, swatchPaletteNow(style, colour, boxSize));
 }
 
+// The swatch a box wears, worn again for a new style, which its text colours
+// were chosen for; a box that wears none is left as it is. A box's first
+// swatch gives it one.
+class SwatchRenewal : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SwatchRenewal(QComboBox *box)
+        : QObject(box)
+        , box(box)
+    {
+        box->installEventFilter(this);
+    }
+
+    // Where a style sheet sets a palette of its own, the palette does not
+    // say whether the box wears a swatch, so the renewal keeps it.
+    std::optional<band::Colour> worn;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == box && event->type() == QEvent::StyleChange && worn)
+            swatch::wear(box, *worn);
+        return false;
+    }
+
+private:
+    QComboBox *box;
+};
+
+SwatchRenewal *renewalOf(QComboBox *box)
+{
+    return box->findChild<SwatchRenewal *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 } // namespace
 
 namespace swatch {
+
+void colourEntries(QComboBox *box)
+{
+    // The same for the six boxes, so made once.
+    static const QList<QMap<int, QVariant>> entryColours = [] {
+        QList<QMap<int, QVariant>> colours;
+        for (int index = 0; index < band::colourCount; ++index) {
+            const auto swatch = band::swatch(band::colourAt(index).value());
+            if (!swatch) {
+                colours << QMap<int, QVariant>();
+                continue;
+            }
+            const QColor background(*swatch);
+            colours << QMap<int, QVariant>{
+                {Qt::BackgroundRole, background},
+                {Qt::ForegroundRole, readable::textColourOn(background)}};
+        }
+        return colours;
+    }();
+    for (int index = 0; index < band::colourCount; ++index) {
+        if (!entryColours.at(index).isEmpty())
+            box->model()->setItemData(box->model()->index(index, 0), entryColours.at(index));
+    }
+}
 
 void wear(QComboBox *box, band::Colour colour)
 {
     const std::optional<QLatin1String> swatch = band::swatch(colour);
     if (!swatch)
         return;
-    auto *renewal = box->findChild<SwatchRenewal *>(QString(), Qt::FindDirectChildrenOnly);
+    SwatchRenewal *renewal = renewalOf(box);
     if (renewal == nullptr)
         renewal = new SwatchRenewal(box); // owned by the box
     renewal->worn = colour;
@@ -148,26 +205,11 @@ void wear(QComboBox *box, band::Colour colour)
 
 void takeOff(QComboBox *box)
 {
-    if (auto *renewal = box->findChild<SwatchRenewal *>(QString(), Qt::FindDirectChildrenOnly))
+    if (SwatchRenewal *renewal = renewalOf(box))
         renewal->worn.reset();
     box->setPalette(QPalette());
 }
 
 } // namespace swatch
 
-SwatchRenewal::SwatchRenewal(QComboBox *box)
-    : QObject(box)
-    , box(box)
-{
-    box->installEventFilter(this);
-}
-
-bool SwatchRenewal::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    const bool newLook = type == QEvent::StyleChange || type == QEvent::ApplicationPaletteChange
-        || type == QEvent::Resize;
-    if (watched == box && newLook && worn)
-        swatch::wear(box, *worn);
-    return false;
-}
+#include "bandswatch.moc"

@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A band box's face in its band's colour: worn as the band is picked, taken
-// off where a box shows no colour, and worn anew, with its text colours found
-// again, when the style or the desktop's palette changes.
+// A band box's colours: each entry of its list in its colour's swatch, and
+// its face in the colour of its band, worn as the band is picked, taken off
+// where a box shows no colour, and worn anew, with its text colours found
+// again, when the style changes.
 #pragma once
 
 #include "bandtable.h"
 
-#include <QObject>
-#include <QPalette>
-
-#include <optional>
-
 class QComboBox;
 
 namespace swatch {
+
+// Each entry of the box's list that has a colour shows it, with a text
+// readable on it.
+void colourEntries(QComboBox *box);
 
 // The box wears the colour's swatch: the palette that Qt derives from it,
 // with a button text colour in every colour group that is readable on the
@@ -25,27 +25,3 @@ void wear(QComboBox *box, band::Colour colour);
 void takeOff(QComboBox *box);
 
 } // namespace swatch
-
-// The swatch a box wears, worn again for a new style or desktop palette,
-// which its text colours were chosen for, and for a new size of the box, whose
-// face a style may shade otherwise; a box that wears none is left as it is.
-// The box's first swatch gives it one.
-class SwatchRenewal : public QObject
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(SwatchRenewal)
-
-public:
-    explicit SwatchRenewal(QComboBox *box);
-    ~SwatchRenewal() override = default;
-
-    // Where a style sheet sets a palette of its own, the palette does not
-    // say whether the box wears a swatch, so the renewal keeps it.
-    std::optional<band::Colour> worn;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QComboBox *box;
-};

@@ -15,13 +15,21 @@ constexpr int fewestBands = 4;
 } // namespace
 
 FormControls::FormControls(const Ui::Resistor &form)
-    : value(form.lineEdit)
+    : valueLabel(form.label)
+    , value(form.lineEdit)
     , unit(form.comboBox)
     , tolerance(form.comboBox_9)
     , tcr(form.comboBox_10)
+    , bandCountLabel(form.label_2)
     , bandCount(form.comboBox_2)
     , bands{form.comboBox_3, form.comboBox_4, form.comboBox_5,
             form.comboBox_6, form.comboBox_7, form.comboBox_8}
+    , valueGroup(form.groupBox)
+    , bandGroup(form.groupBox_2)
+    , hintGroup(form.groupBox_3)
+    , hint(form.textEdit)
+    , close(form.action)
+    , about(form.action_2)
 {
 }
 

@@ -9,8 +9,12 @@
 
 #include <array>
 
+class QAction;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QTextEdit;
 
 namespace Ui {
 class Resistor;
@@ -22,14 +26,27 @@ struct FormControls
 
     // The unit, tolerance, TCR and band count boxes, then band boxes 1 to 6.
     QList<QComboBox *> boxes() const;
+    // The labels that the form shows, and its groups.
+    QList<QLabel *> labels() const { return {valueLabel, bandCountLabel}; }
+    QList<QGroupBox *> groups() const { return {valueGroup, bandGroup, hintGroup}; }
 
+    QLabel *valueLabel;
     QLineEdit *value;
     QComboBox *unit;
     QComboBox *tolerance;
     QComboBox *tcr;
+    QLabel *bandCountLabel;
     QComboBox *bandCount;
     // Band boxes 1 to 6: three digits, the multiplier, the tolerance and the TCR.
     std::array<QComboBox *, 6> bands;
+    // The value with its unit, tolerance and TCR; the bands; the hint.
+    QGroupBox *valueGroup;
+    QGroupBox *bandGroup;
+    QGroupBox *hintGroup;
+    QTextEdit *hint;
+    // "Закрыть" in "Файл", "О программе" in "Справка".
+    QAction *close;
+    QAction *about;
 };
 
 // With a band count chosen the user picks colours and reads the value; at

@@ -5,15 +5,20 @@
 
 #include "bandtable.h"
 #include "conversion.h"
+#include "formcontrols.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <QTimer>
+#include <QtGlobal>
 
 #include <optional>
 #include <utility>
@@ -54,6 +59,56 @@ QString joined(const QStringList &parts)
     }
     return sentences.join(QStringLiteral(". "));
 }
+
+class LiveDescriptions : public QObject, public QAccessible::ActivationObserver
+{
+    Q_OBJECT
+
+public:
+    LiveDescriptions(const FormControls &controls, QObject *parent);
+    ~LiveDescriptions() override;
+
+    void accessibilityActiveChanged(bool active) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void accessibilityActiveChangedTo(bool active);
+    void startListening();
+    static QLabel *labelByItsName(QComboBox *box);
+    void describe(QWidget *control, bool withEntry = true);
+    QString descriptionOf(QWidget *control, bool withEntry) const;
+    void entryMayChange(const QComboBox *box);
+    void speakTheEntryOfTheFocusBox();
+    QString answer() const;
+    QString colours() const;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    void answerMayChange();
+    void announceAChangedAnswer();
+#endif
+
+    FormControls controls;
+    // What the form says of each control, kept from the first time
+    // assistive technology listened.
+    QHash<const QWidget *, QString> formDescriptions;
+    // Whether this Qt shows a box's entry to assistive technology itself,
+    // asked as assistive technology first listens.
+    bool qtShowsEntries = false;
+    // Whether assistive technology listens, as Qt last told its observers:
+    // QAccessible::isActive() asks the platform's bridge, which
+    // QAccessible::setActive() does not reach.
+    bool listening = false;
+    // The entry of the box with the focus is heard once the screen reader
+    // has taken in the window's coming back from the box's list.
+    QTimer speakEntryWhenSettled;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // What one user action changes is announced once its chain of slots has
+    // run, and only if the answer is not what was last heard.
+    QTimer announceWhenDone;
+    QString lastAnswer;
+#endif
+};
 
 } // namespace
 
@@ -128,7 +183,7 @@ void LiveDescriptions::startListening()
         box->installEventFilter(this);
         if (!qtShowsEntries)
             connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                    &LiveDescriptions::entryMayChange);
+                    [this, box] { entryMayChange(box); });
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Every box's entry can change the answer: the band count its kind, the
@@ -162,10 +217,9 @@ bool LiveDescriptions::eventFilter(QObject *watched, QEvent *event)
 
 // A box whose entry changes while it has the focus and its list is closed:
 // the arrows, or the pick that follows the focus's coming back.
-void LiveDescriptions::entryMayChange()
+void LiveDescriptions::entryMayChange(const QComboBox *box)
 {
-    auto *box = qobject_cast<QComboBox *>(QApplication::focusWidget());
-    if (listening && box == sender() && !box->view()->isVisible())
+    if (listening && box == QApplication::focusWidget() && !box->view()->isVisible())
         speakEntryWhenSettled.start();
 }
 
@@ -267,3 +321,10 @@ QString LiveDescriptions::colours() const
         return QStringLiteral("Полосы 1–4 без цветов");
     return QStringLiteral("Полосы 1–4: ") + names.join(QStringLiteral(", "));
 }
+
+void describeLive(const FormControls &controls, QObject *owner)
+{
+    new LiveDescriptions(controls, owner); // owned by owner
+}
+
+#include "livedescriptions.moc"

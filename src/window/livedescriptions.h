@@ -5,18 +5,8 @@
 // and newer a changed answer is announced while the focus stays.
 #pragma once
 
-#include <QAccessible>
-#include <QHash>
-#include <QObject>
-#include <QString>
-#include <QTimer>
-#include <QtGlobal>
-
-#include "formcontrols.h"
-
-class QComboBox;
-class QLabel;
-class QWidget;
+class QObject;
+struct FormControls;
 
 // Whether this Qt selects a box's entry in the box's hidden list, where a
 // screen reader finds it: Qt 6.8 does; before, the list's selection followed
@@ -45,53 +35,4 @@ bool qtShowsTheEntryOfABox();
 // once the box has the focus again and has its new entry; its description
 // then leaves the entry out, which would be the old one.
 // Nothing of this is done while no assistive technology listens.
-class LiveDescriptions : public QObject, public QAccessible::ActivationObserver
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(LiveDescriptions)
-
-public:
-    LiveDescriptions(const FormControls &controls, QObject *parent);
-    ~LiveDescriptions() override;
-
-    void accessibilityActiveChanged(bool active) override;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void accessibilityActiveChangedTo(bool active);
-    void startListening();
-    static QLabel *labelByItsName(QComboBox *box);
-    void describe(QWidget *control, bool withEntry = true);
-    QString descriptionOf(QWidget *control, bool withEntry) const;
-    void entryMayChange();
-    void speakTheEntryOfTheFocusBox();
-    QString answer() const;
-    QString colours() const;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    void answerMayChange();
-    void announceAChangedAnswer();
-#endif
-
-    FormControls controls;
-    // What the form says of each control, kept from the first time
-    // assistive technology listened.
-    QHash<const QWidget *, QString> formDescriptions;
-    // Whether this Qt shows a box's entry to assistive technology itself,
-    // asked as assistive technology first listens.
-    bool qtShowsEntries = false;
-    // Whether assistive technology listens, as Qt last told its observers:
-    // QAccessible::isActive() asks the platform's bridge, which
-    // QAccessible::setActive() does not reach.
-    bool listening = false;
-    // The entry of the box with the focus is heard once the screen reader
-    // has taken in the window's coming back from the box's list.
-    QTimer speakEntryWhenSettled;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // What one user action changes is announced once its chain of slots has
-    // run, and only if the answer is not what was last heard.
-    QTimer announceWhenDone;
-    QString lastAnswer;
-#endif
-};
+void describeLive(const FormControls &controls, QObject *owner);

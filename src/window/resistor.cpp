@@ -6,21 +6,22 @@
 
 #include "bandswatch.h"
 #include "bandtable.h"
-#include "contrast.h"
 #include "conversion.h"
 #include "formcontrols.h"
-#include "grouptitles.h"
+#include "formgrowth.h"
+#include "hintpane.h"
 #include "livedescriptions.h"
-#include "openlist.h"
-#include "readableentries.h"
-#include "readablehint.h"
-#include "readablelabels.h"
-#include "wholeformsize.h"
+#include "openlists.h"
+#include "textpainting.h"
 #include "wholeinput.h"
 
-#include <QColor>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
@@ -37,6 +38,10 @@ namespace {
 
 // More than any resistance needs, in any form the field reads.
 constexpr int longestValueText = 32;
+// The font the form was drawn for, at 96 dpi, and the least the hint's text,
+// which the form gives 7 pt, may shrink to.
+constexpr qreal designPoints = 9;
+constexpr qreal smallestHintPoints = 5.5;
 
 // The one place where a band box's position becomes a colour; an index that
 // is no entry of the list (-1 for an empty box) is no colour.
@@ -74,6 +79,32 @@ void showValueBands(const FormControls &controls, const std::optional<ValueBands
     }
 }
 
+// Every text of the form readable and whole, at any size of the font.
+void keepTextsReadable(QMainWindow *window, const FormControls &controls)
+{
+    const QList<QComboBox *> boxes = controls.boxes();
+    readable::fitEntries(boxes);
+    readable::showListsWhole(boxes);
+    readable::fitLabels(controls.labels());
+    readable::keepTitlesClear(controls.groups());
+    readable::keepHintWhole(controls.hint, designPoints, smallestHintPoints);
+    // As tall as the bars need to leave the form whole, from when it is shown.
+    readable::growWithFont(window, designPoints);
+}
+
+// What a screen reader finds in the tree, though it is not seen or has no text.
+void nameWhatHasNoText(const QMainWindow *window, const FormControls &controls)
+{
+    // The empty tool bar's button for what does not fit.
+    const QList<QToolButton *> buttons = window->findChild<QToolBar *>()->findChildren<QToolButton *>();
+    for (QToolButton *button : buttons)
+        button->setAccessibleName(QStringLiteral("Другие кнопки панели инструментов"));
+    controls.hint->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка подсказки"));
+    controls.hint->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка подсказки"));
+    for (QComboBox *box : {controls.unit, controls.tolerance, controls.tcr})
+        box->setItemData(0, QStringLiteral("пусто"), Qt::AccessibleTextRole);
+}
+
 } // namespace
 
 Resistor::Resistor(QWidget *parent)
@@ -82,7 +113,8 @@ Resistor::Resistor(QWidget *parent)
 {
     initResources();
     ui->setupUi(this);
-    takeInputWhole(ui->lineEdit, longestValueText,
+    const FormControls controls(*ui);
+    takeInputWhole(controls.value, longestValueText,
                    QStringLiteral("Не принято: в поле помещается не больше %1 знаков")
                        .arg(longestValueText));
 
@@ -90,101 +122,47 @@ Resistor::Resistor(QWidget *parent)
     // so the paint connections come first; none may exist while the form
     // fills the lists. Every connection is made by signature, so that a
     // caller can undo it by signature.
-    connectBandBox(ui->comboBox_3, SLOT(combi3()));
-    connectBandBox(ui->comboBox_4, SLOT(combi4()));
-    connectBandBox(ui->comboBox_5, SLOT(combi5()));
-    connectBandBox(ui->comboBox_6, SLOT(combi6()));
-    connectBandBox(ui->comboBox_7, SLOT(combi7()));
-    connect(ui->comboBox_2, SIGNAL(currentIndexChanged(int)), this, SLOT(enablecombi7_8()));
-    connectBandBox(ui->comboBox_8, SLOT(combi8()));
+    const auto &bands = controls.bands;
+    connectBandBox(bands[0], SLOT(combi3()));
+    connectBandBox(bands[1], SLOT(combi4()));
+    connectBandBox(bands[2], SLOT(combi5()));
+    connectBandBox(bands[3], SLOT(combi6()));
+    connectBandBox(bands[4], SLOT(combi7()));
+    connect(controls.bandCount, SIGNAL(currentIndexChanged(int)), this, SLOT(enablecombi7_8()));
+    connectBandBox(bands[5], SLOT(combi8()));
 
-    for (QComboBox *bandBox : FormControls(*ui).bands)
+    for (QComboBox *bandBox : bands)
         bandBox->setEnabled(false);
-    keepTextsReadable();
-    // As tall as the bars need to leave the form whole, from when it is shown.
-    new WholeFormSize(this); // owned by the window
+    keepTextsReadable(this, controls);
     // The desktop's keys to quit, and Ctrl+Q where it names none.
     QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
     if (quitKeys.isEmpty())
         quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
-    ui->action->setShortcuts(quitKeys);
+    controls.close->setShortcuts(quitKeys);
 
-    connect(ui->comboBox_3, SIGNAL(currentIndexChanged(int)), this, SLOT(mark()));
-    connect(ui->comboBox_4, SIGNAL(currentIndexChanged(int)), this, SLOT(mark()));
-    connect(ui->comboBox_5, SIGNAL(currentIndexChanged(int)), this, SLOT(mark()));
-    connect(ui->comboBox_6, SIGNAL(currentIndexChanged(int)), this, SLOT(mark()));
-    connect(ui->comboBox_7, SIGNAL(currentIndexChanged(int)), this, SLOT(dopusk()));
-    connect(ui->comboBox_8, SIGNAL(currentIndexChanged(int)), this, SLOT(temp()));
-    connect(ui->lineEdit, SIGNAL(textEdited(QString)), this, SLOT(mark_to_combo()));
-    connect(ui->comboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(mark_to_combo()));
-    connect(ui->comboBox_9, SIGNAL(currentIndexChanged(int)), this, SLOT(obr_dopusk()));
-    connect(ui->comboBox_10, SIGNAL(currentIndexChanged(int)), this, SLOT(obr_temp()));
-    connect(ui->action, SIGNAL(triggered()), this, SLOT(close()));
-    connect(ui->action_2, SIGNAL(triggered()), this, SLOT(about()));
-    nameWhatHasNoText();
+    connect(bands[0], SIGNAL(currentIndexChanged(int)), this, SLOT(mark()));
+    connect(bands[1], SIGNAL(currentIndexChanged(int)), this, SLOT(mark()));
+    connect(bands[2], SIGNAL(currentIndexChanged(int)), this, SLOT(mark()));
+    connect(bands[3], SIGNAL(currentIndexChanged(int)), this, SLOT(mark()));
+    connect(bands[4], SIGNAL(currentIndexChanged(int)), this, SLOT(dopusk()));
+    connect(bands[5], SIGNAL(currentIndexChanged(int)), this, SLOT(temp()));
+    connect(controls.value, SIGNAL(textEdited(QString)), this, SLOT(mark_to_combo()));
+    connect(controls.unit, SIGNAL(currentIndexChanged(int)), this, SLOT(mark_to_combo()));
+    connect(controls.tolerance, SIGNAL(currentIndexChanged(int)), this, SLOT(obr_dopusk()));
+    connect(controls.tcr, SIGNAL(currentIndexChanged(int)), this, SLOT(obr_temp()));
+    connect(controls.close, SIGNAL(triggered()), this, SLOT(close()));
+    connect(controls.about, SIGNAL(triggered()), this, SLOT(about()));
+    nameWhatHasNoText(this, controls);
     // Last, so that a change is described once the window's own slots have run.
-    keepDescriptionsCurrent();
+    describeLive(controls, this);
 }
 
 // Ui::Resistor is complete only here.
 Resistor::~Resistor() = default;
 
-// Each owned by the window, but the hint's, owned by its pane.
-void Resistor::keepTextsReadable()
-{
-    const QList<QComboBox *> boxes = FormControls(*ui).boxes();
-    new ReadableEntries(boxes, this);
-    new OpenLists(boxes, this);
-    new ReadableLabels({ui->label, ui->label_2}, this);
-    new GroupTitles({ui->groupBox, ui->groupBox_2, ui->groupBox_3}, this);
-    new ReadableHint(ui->textEdit);
-}
-
-void Resistor::keepDescriptionsCurrent()
-{
-    new LiveDescriptions(FormControls(*ui), this); // owned by the window
-}
-
-// What a screen reader finds in the tree, though it is not seen or has no text.
-void Resistor::nameWhatHasNoText()
-{
-    // The empty tool bar's button for what does not fit.
-    const QList<QToolButton *> buttons = ui->mainToolBar->findChildren<QToolButton *>();
-    for (QToolButton *button : buttons)
-        button->setAccessibleName(QStringLiteral("Другие кнопки панели инструментов"));
-    ui->textEdit->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка подсказки"));
-    ui->textEdit->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка подсказки"));
-    for (QComboBox *box : {ui->comboBox, ui->comboBox_9, ui->comboBox_10})
-        box->setItemData(0, QStringLiteral("пусто"), Qt::AccessibleTextRole);
-}
-
-// Each colour's item in its swatch, with a text readable on it.
-void Resistor::colourItems(QComboBox *bandBox)
-{
-    // The same for the six boxes, so made once.
-    static const QList<QMap<int, QVariant>> itemColours = [] {
-        QList<QMap<int, QVariant>> colours;
-        for (int index = 0; index < band::colourCount; ++index) {
-            const auto swatch = band::swatch(band::colourAt(index).value());
-            if (!swatch) {
-                colours << QMap<int, QVariant>();
-                continue;
-            }
-            const QColor background(*swatch);
-            colours << QMap<int, QVariant>{{Qt::BackgroundRole, background},
-                                           {Qt::ForegroundRole, readableTextOn(background)}};
-        }
-        return colours;
-    }();
-    for (int index = 0; index < band::colourCount; ++index) {
-        if (!itemColours.at(index).isEmpty())
-            bandBox->model()->setItemData(bandBox->model()->index(index, 0), itemColours.at(index));
-    }
-}
-
 void Resistor::connectBandBox(QComboBox *bandBox, const char *paintSlot)
 {
-    colourItems(bandBox);
+    swatch::colourEntries(bandBox);
     connect(bandBox, SIGNAL(currentIndexChanged(int)), this, paintSlot);
 }
 
@@ -197,32 +175,32 @@ void Resistor::paint(QComboBox *bandBox)
 
 void Resistor::combi3()
 {
-    paint(ui->comboBox_3);
+    paint(FormControls(*ui).bands[0]);
 }
 
 void Resistor::combi4()
 {
-    paint(ui->comboBox_4);
+    paint(FormControls(*ui).bands[1]);
 }
 
 void Resistor::combi5()
 {
-    paint(ui->comboBox_5);
+    paint(FormControls(*ui).bands[2]);
 }
 
 void Resistor::combi6()
 {
-    paint(ui->comboBox_6);
+    paint(FormControls(*ui).bands[3]);
 }
 
 void Resistor::combi7()
 {
-    paint(ui->comboBox_7);
+    paint(FormControls(*ui).bands[4]);
 }
 
 void Resistor::combi8()
 {
-    paint(ui->comboBox_8);
+    paint(FormControls(*ui).bands[5]);
 }
 
 void Resistor::enablecombi7_8()
@@ -270,32 +248,36 @@ void Resistor::mark_to_combo()
 
 void Resistor::dopusk()
 {
-    const std::optional<band::Colour> colour = colourOf(ui->comboBox_7);
+    const FormControls controls(*ui);
+    const std::optional<band::Colour> colour = colourOf(controls.bands[4]);
     if (!colour)
         return;
     if (const auto entry = band::toleranceEntry(*colour))
-        ui->comboBox_9->setCurrentIndex(*entry);
+        controls.tolerance->setCurrentIndex(*entry);
 }
 
 void Resistor::temp()
 {
-    const std::optional<band::Colour> colour = colourOf(ui->comboBox_8);
+    const FormControls controls(*ui);
+    const std::optional<band::Colour> colour = colourOf(controls.bands[5]);
     if (!colour)
         return;
     if (const auto entry = band::tcrEntry(*colour))
-        ui->comboBox_10->setCurrentIndex(*entry);
+        controls.tcr->setCurrentIndex(*entry);
 }
 
 void Resistor::obr_dopusk()
 {
-    if (const auto colour = band::colourOfToleranceEntry(ui->comboBox_9->currentIndex()))
-        ui->comboBox_7->setCurrentIndex(band::indexOf(*colour));
+    const FormControls controls(*ui);
+    if (const auto colour = band::colourOfToleranceEntry(controls.tolerance->currentIndex()))
+        controls.bands[4]->setCurrentIndex(band::indexOf(*colour));
 }
 
 void Resistor::obr_temp()
 {
-    if (const auto colour = band::colourOfTcrEntry(ui->comboBox_10->currentIndex()))
-        ui->comboBox_8->setCurrentIndex(band::indexOf(*colour));
+    const FormControls controls(*ui);
+    if (const auto colour = band::colourOfTcrEntry(controls.tcr->currentIndex()))
+        controls.bands[5]->setCurrentIndex(band::indexOf(*colour));
 }
 
 void Resistor::about()

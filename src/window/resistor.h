@@ -22,9 +22,6 @@ public:
     explicit Resistor(QWidget *parent = nullptr);
     ~Resistor() override;
 
-    Resistor(const Resistor &) = delete;
-    Resistor &operator=(const Resistor &) = delete;
-
 public slots:
     void combi3();
     void combi4();
@@ -42,12 +39,6 @@ public slots:
     void about();
 
 private:
-    // Boxes and labels elide what does not fit and keep their texts readable.
-    void keepTextsReadable();
-    // A screen reader hears what each box holds and the answer in the descriptions.
-    void keepDescriptionsCurrent();
-    void nameWhatHasNoText();
-    void colourItems(QComboBox *bandBox);
     void connectBandBox(QComboBox *bandBox, const char *paintSlot);
     static void paint(QComboBox *bandBox);
 

@@ -5,12 +5,55 @@
 
 #include "qtdirectories.h"
 #include "resistorconfig.h"
-#include "resizerefusal.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QString>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+
+namespace {
+
+constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Sends a window that is maximized or made fullscreen straight back to its
+// one size: Qt's own title bar on Wayland draws a maximize button whatever
+// the window's flags say, a compositor may maximize a window on its own, and
+// window managers such as xfwm4 and kwin make any window fullscreen when asked.
+class ResizeRefusal : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ResizeRefusal(QWidget *window)
+        : QObject(window)
+        , window(window)
+    {
+        restore.setSingleShot(true);
+        restore.setInterval(0);
+        connect(&restore, &QTimer::timeout, this, [window] {
+            window->setWindowState(window->windowState() & ~enlarged);
+        });
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window && event->type() == QEvent::WindowStateChange
+            && (window->windowState() & enlarged) != 0)
+            restore.start();
+        return false;
+    }
+
+private:
+    QWidget *window;
+    // Not inside the change of state itself, which is still under way.
+    QTimer restore;
+};
+
+} // namespace
 
 namespace startup {
 
@@ -48,3 +91,5 @@ void keepOneSize(QWidget &window)
 }
 
 } // namespace startup
+
+#include "startup.moc"

@@ -7,6 +7,7 @@
 #include "desktoplook.h"
 #include "drawn.h"
 #include "sharedcases.h"
+#include "styledrun.h"
 #include "textrecorder.h"
 #include "tooltips.h"
 #include "windowfixture.h"
@@ -355,15 +356,7 @@ private slots:
 // where the plugin is missing, which would measure the wrong one.
 void TestReadability::initTestCase()
 {
-    // The run's fonts come from its fontconfig file, which names one family.
-    const QString family = qEnvironmentVariable("RESISTOR_FONT");
-    if (!family.isEmpty() && QFontInfo(QFont(QStringLiteral("Sans Serif"))).family() != family)
-        QSKIP(qPrintable(QStringLiteral("the font %1 is not installed").arg(family)));
-    const QString asked = qEnvironmentVariable("RESISTOR_STYLE");
-    if (!asked.isEmpty()
-        && QApplication::style()->objectName().compare(asked, Qt::CaseInsensitive) != 0)
-        QSKIP(qPrintable(QStringLiteral("the style %1 is not installed for Qt %2")
-                             .arg(asked, QString::fromLatin1(qVersion()))));
+    SKIP_WITHOUT_THE_RUNS_STYLE_AND_FONT();
     const QString theme = qEnvironmentVariable("RESISTOR_PLATFORM_THEME");
     if (!theme.isEmpty() && !platformThemeInstalled(theme))
         QSKIP(qPrintable(QStringLiteral("the platform theme %1 is not installed for Qt %2")

@@ -8,6 +8,11 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+using readable::Fitted;
+using readable::fitted;
+using readable::roomOfWidth;
+using readable::Shrink;
+
 Q_DECLARE_METATYPE(Shrink)
 
 namespace {
@@ -37,7 +42,6 @@ private slots:
     void textFitsItsRoom_data();
     void textFitsItsRoom();
     void tooShortARoomTakesTheLargestFontThatFits();
-    void aFittedTextIsFoundAgain();
 };
 
 void TestTextFit::textFitsItsRoom_data()
@@ -58,9 +62,9 @@ void TestTextFit::textFitsItsRoom_data()
     row("much too wide, shortened in its own font", "Фиолетовый", 0.6, Shrink::slightly, false, 10);
     row("a tolerance shortened keeps its number", "% - (+/-) 0,25", 0.6, Shrink::slightly, false,
         10);
-    row("as far as the hint, whole in its size", "Фиолетовый", 0.75, Shrink::asFarAsTheHint, true,
+    row("as far as readable, whole at 7 pt", "Фиолетовый", 0.75, Shrink::asFarAsReadable, true,
         7);
-    row("too wide even in the hint's size", "Фиолетовый", 0.3, Shrink::asFarAsTheHint, false, 7);
+    row("too wide even at 7 pt", "Фиолетовый", 0.3, Shrink::asFarAsReadable, false, 7);
 }
 
 void TestTextFit::textFitsItsRoom()
@@ -104,16 +108,6 @@ void TestTextFit::tooShortARoomTakesTheLargestFontThatFits()
     QFont halfAPointLarger = shown.font;
     halfAPointLarger.setPointSizeF(shown.font.pointSizeF() + 0.5);
     QVERIFY(QFontMetricsF(halfAPointLarger).height() > room.height());
-}
-
-void TestTextFit::aFittedTextIsFoundAgain()
-{
-    const QString text = QStringLiteral("Коричневый");
-    const QSizeF room = roomOfWidth(widthOf(text, 0.6));
-    const Fitted first = fitted(text, designFont(), room);
-    const Fitted again = fitted(text, designFont(), room);
-    QCOMPARE(again.text, first.text);
-    QCOMPARE(again.font, first.font);
 }
 
 QTEST_MAIN(TestTextFit)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wholeformsize.h"
+#include "formgrowth.h"
 
 #include <QEvent>
 #include <QFontInfo>
@@ -10,19 +10,19 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QPointer>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// The font the form was drawn for: 9 pt at 96 dpi, a line of 12 px.
-constexpr qreal drawnFontPoints = 9;
-constexpr qreal drawnFontPixels = drawnFontPoints * 96 / 72;
-// Within a twentieth of it, as at the 100 dpi of an X server that names no
-// font resolution, the form keeps the size it was drawn at, and its texts
-// fit as they do in the font it was drawn for.
+// Within a twentieth of the design's font, the form keeps the size it was
+// drawn at, and its texts fit as they do in that font.
 constexpr qreal leastGrowth = 1.05;
 
 // The form's own widgets: those of the central widget and of its groups, not
@@ -56,38 +56,40 @@ QRect grown(const QRect &drawn, qreal growth)
             scaled(drawn.top() + drawn.height()) - top};
 }
 
-} // namespace
-
-qreal fontGrowth(const QWidget *widget)
+// Hears the window and its bars, whose style or font may change the size.
+class FormGrowth : public QObject
 {
-    const QFont &font = widget->font();
-    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize()
-                                              : font.pointSizeF() * widget->logicalDpiY() / 72.0;
-    const qreal growth = pixels / drawnFontPixels;
-    return growth > leastGrowth ? growth : 1.0;
-}
+    Q_OBJECT
 
-qreal pointGrowth(const QWidget *widget)
-{
-    const qreal growth = fontGrowth(widget);
-    if (growth <= 1)
-        return 1.0;
-    // A platform without fonts, such as the minimal one, reports a point size
-    // of 0: there the points grow as the pixels do.
-    const qreal points = QFontInfo(widget->font()).pointSizeF();
-    return points > 0 ? points / drawnFontPoints : growth;
-}
+public:
+    FormGrowth(QMainWindow *window, qreal designPoints);
 
-WholeFormSize::WholeFormSize(QMainWindow *window)
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fit();
+
+    QMainWindow *window;
+    qreal designPoints;
+    QSize drawnSize;
+    // Each widget of the form, with the place it was drawn at.
+    std::vector<std::pair<QPointer<QWidget>, QRect>> drawnPlaces;
+    // A new style or font reaches the bars one by one, after the window.
+    QTimer refit;
+};
+
+FormGrowth::FormGrowth(QMainWindow *window, qreal designPoints)
     : QObject(window)
     , window(window)
+    , designPoints(designPoints)
     , drawnSize(window->size())
 {
     for (QWidget *widget : formWidgets(window->centralWidget()))
         drawnPlaces.emplace_back(widget, widget->geometry());
     refit.setSingleShot(true);
     refit.setInterval(0);
-    connect(&refit, &QTimer::timeout, this, &WholeFormSize::fit);
+    connect(&refit, &QTimer::timeout, this, &FormGrowth::fit);
     window->installEventFilter(this);
     // A desktop may give the bars a font of their own, as KDE does the menu bar.
     window->menuBar()->installEventFilter(this);
@@ -98,7 +100,7 @@ WholeFormSize::WholeFormSize(QMainWindow *window)
         toolBar->installEventFilter(this);
 }
 
-bool WholeFormSize::eventFilter(QObject *watched, QEvent *event)
+bool FormGrowth::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::StyleChange:
@@ -117,9 +119,9 @@ bool WholeFormSize::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void WholeFormSize::fit()
+void FormGrowth::fit()
 {
-    const qreal by = fontGrowth(window);
+    const qreal by = readable::fontGrowth(window, designPoints);
     // The widgets are placed together, so the first tells where all stand:
     // at the font the form was drawn for, where they stand from the start.
     const bool inPlace = drawnPlaces.empty() || drawnPlaces.front().first.isNull()
@@ -141,3 +143,36 @@ void WholeFormSize::fit()
     window->setFixedSize(grown(QRect(QPoint(), drawnSize), by).width(),
                          std::max(drawnSize.height(), needed));
 }
+
+} // namespace
+
+namespace readable {
+
+qreal fontGrowth(const QWidget *widget, qreal designPoints)
+{
+    const QFont &font = widget->font();
+    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize()
+                                              : font.pointSizeF() * widget->logicalDpiY() / 72.0;
+    const qreal growth = pixels / (designPoints * 96 / 72);
+    return growth > leastGrowth ? growth : 1.0;
+}
+
+qreal pointGrowth(const QWidget *widget, qreal designPoints)
+{
+    const qreal growth = fontGrowth(widget, designPoints);
+    if (growth <= 1)
+        return 1.0;
+    // A platform without fonts, such as the minimal one, reports a point size
+    // of 0: there the points grow as the pixels do.
+    const qreal points = QFontInfo(widget->font()).pointSizeF();
+    return points > 0 ? points / designPoints : growth;
+}
+
+void growWithFont(QMainWindow *window, qreal designPoints)
+{
+    new FormGrowth(window, designPoints); // owned by the window
+}
+
+} // namespace readable
+
+#include "formgrowth.moc"

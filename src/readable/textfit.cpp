@@ -15,8 +15,11 @@
 
 namespace {
 
-// The hint pane's size, the smallest in the window.
-constexpr qreal smallestPointSize = 7;
+using readable::Fitted;
+using readable::Shrink;
+
+// Below 7 pt a text reads worse than a shortened one, whatever the form.
+constexpr qreal smallestReadablePoints = 7;
 
 // How a text is fitted into a room: each text is laid out once per font and room.
 struct Fitting
@@ -49,9 +52,9 @@ std::vector<QFont> candidateFonts(const QFont &font, Shrink shrink)
         return fonts;
     // A little smaller keeps the window's look; much smaller would read worse
     // than a shortened name, unless that looked like another.
-    const qreal smallest = shrink == Shrink::asFarAsTheHint
-        ? smallestPointSize
-        : std::max(smallestPointSize, font.pointSizeF() * 0.8);
+    const qreal smallest = shrink == Shrink::asFarAsReadable
+        ? smallestReadablePoints
+        : std::max(smallestReadablePoints, font.pointSizeF() * 0.8);
     // In steps of half a point, and the smallest itself: a font is drawn in
     // whole pixels, so the smallest may fit where the last half point does not.
     for (int step = 1; font.pointSizeF() - step / 2.0 >= smallest; ++step) {
@@ -104,6 +107,8 @@ QHash<Fitting, Fitted> &textsFittedIn(const QFont &font)
 
 } // namespace
 
+namespace readable {
+
 Fitted fitted(const QString &text, const QFont &font, const QSizeF &room, Shrink shrink)
 {
     // Laying out a text costs more than painting it, and the window shows the
@@ -121,3 +126,5 @@ QSizeF roomOfWidth(qreal width)
 {
     return {width, std::numeric_limits<qreal>::infinity()};
 }
+
+} // namespace readable

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a group's title finds room beside its controls, measured on the
-// geometry alone, without painting; the titles as painted are measured in
-// every style by the readability suite.
-#include "grouptitles.h"
+// geometry alone, without painting.
+#include "titleroom.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -12,7 +11,7 @@
 
 #include <cmath>
 
-class TestGroupTitles : public QObject
+class TestTitleRoom : public QObject
 {
     Q_OBJECT
 
@@ -21,7 +20,7 @@ private slots:
     void titleRoomStopsAtTheControls();
 };
 
-void TestGroupTitles::titleRoomStopsAtTheControls_data()
+void TestTitleRoom::titleRoomStopsAtTheControls_data()
 {
     QTest::addColumn<QList<QRect>>("controls");
     QTest::addColumn<bool>("stopsBelow");
@@ -35,7 +34,7 @@ void TestGroupTitles::titleRoomStopsAtTheControls_data()
         << QList<QRect>{{4, 12, 100, 16}, {120, 4, 60, 25}} << true << true;
 }
 
-void TestGroupTitles::titleRoomStopsAtTheControls()
+void TestTitleRoom::titleRoomStopsAtTheControls()
 {
     QFETCH(QList<QRect>, controls);
     QFETCH(bool, stopsBelow);
@@ -46,7 +45,7 @@ void TestGroupTitles::titleRoomStopsAtTheControls()
     group.resize(300, 60);
     for (const QRect &place : controls)
         (new QWidget(&group))->setGeometry(place);
-    const QRectF room = titleRoom(&group);
+    const QRectF room = readable::titleRoom(&group);
     const qreal lineHeight = QFontMetricsF(group.font()).height();
     const qreal margin = std::floor(lineHeight / 2);
     QCOMPARE(room.left(), margin);
@@ -57,5 +56,5 @@ void TestGroupTitles::titleRoomStopsAtTheControls()
         QVERIFY(!QRectF(place).intersects(room));
 }
 
-QTEST_MAIN(TestGroupTitles)
-#include "tst_grouptitles.moc"
+QTEST_MAIN(TestTitleRoom)
+#include "tst_titleroom.moc"

@@ -8,6 +8,8 @@
 #include <QSizeF>
 #include <QString>
 
+namespace readable {
+
 // What a text shows in its place: the whole text, in the widget's font or a
 // smaller one, or shortened.
 struct Fitted
@@ -17,9 +19,9 @@ struct Fitted
 };
 
 // How far a text may shrink before it is shortened: slightly, which keeps the
-// window's look, or as far as the hint's size, for a text that shortening
-// would make look like another ("Се…" is both Серебро and Серый).
-enum class Shrink { slightly, asFarAsTheHint };
+// form's look, or as far as any text may, for a text that shortening would
+// make look like another ("Се…" is both Серебро and Серый).
+enum class Shrink { slightly, asFarAsReadable };
 
 // A text that does not fit the room, in width or height, shown whole in a
 // smaller font, or else shortened in the largest font whose line fits the
@@ -32,3 +34,5 @@ Fitted fitted(const QString &text, const QFont &font, const QSizeF &room,
 // A room as wide as a box's or label's text may be, and as tall as need be:
 // a style centres the line on its place and lets it reach past it.
 QSizeF roomOfWidth(qreal width);
+
+} // namespace readable

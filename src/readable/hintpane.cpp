@@ -1,23 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "readablehint.h"
+#include "hintpane.h"
 
-#include "wholeformsize.h"
+#include "formgrowth.h"
 
 #include <QEvent>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// As small as the hint may get, a little below the 7 pt the form gives it.
-constexpr qreal smallestPointSize = 5.5;
 constexpr qreal tightMargin = 1;
 
 bool textFits(const QTextEdit *pane)
@@ -39,23 +38,46 @@ void setTextSize(QTextDocument *document, qreal pointSize)
     all.mergeCharFormat(size);
 }
 
-} // namespace
-
-ReadableHint::ReadableHint(QTextEdit *pane)
-    : QObject(pane)
-    , pane(pane)
-    , drawnMargin(pane->document()->documentMargin())
-    , drawnPointSize(shownPointSize(pane->document()))
+// Hears the pane, whose palette, size, font and style the text must follow.
+class HintPane : public QObject
 {
-    refit.setSingleShot(true);
-    refit.setInterval(0);
-    connect(&refit, &QTimer::timeout, this, &ReadableHint::fitText);
-    // Made readable before the pane is heard, which spares hearing the change made here.
-    makeReadable();
-    pane->installEventFilter(this);
-}
+    Q_OBJECT
 
-bool ReadableHint::eventFilter(QObject *watched, QEvent *event)
+public:
+    HintPane(QTextEdit *pane, qreal designPoints, qreal smallestPoints)
+        : QObject(pane)
+        , pane(pane)
+        , designPoints(designPoints)
+        , smallestPoints(smallestPoints)
+        , drawnMargin(pane->document()->documentMargin())
+        , drawnPointSize(shownPointSize(pane->document()))
+    {
+        refit.setSingleShot(true);
+        refit.setInterval(0);
+        connect(&refit, &QTimer::timeout, this, &HintPane::fitText);
+        // Made readable before the pane is heard, which spares hearing the change made here.
+        makeReadable();
+        pane->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void makeReadable();
+    void fitText();
+
+    QTextEdit *pane;
+    qreal designPoints;
+    qreal smallestPoints;
+    // The margin and size the form gives the text.
+    qreal drawnMargin;
+    qreal drawnPointSize;
+    // Once the pane has laid its text out for its new size or font.
+    QTimer refit;
+};
+
+bool HintPane::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != pane)
         return false;
@@ -78,7 +100,7 @@ bool ReadableHint::eventFilter(QObject *watched, QEvent *event)
 // The palette sets its one role alone, so that the pane takes every other
 // colour from the window; setting the same colour again changes nothing, so
 // the change it makes ends there.
-void ReadableHint::makeReadable()
+void HintPane::makeReadable()
 {
     QPalette readable;
     readable.setColor(QPalette::Disabled, QPalette::Text,
@@ -86,13 +108,13 @@ void ReadableHint::makeReadable()
     pane->setPalette(readable);
 }
 
-void ReadableHint::fitText()
+void HintPane::fitText()
 {
     QTextDocument *document = pane->document();
     // The text grows with the font as the pane does.
-    const qreal growth = pointGrowth(pane);
+    const qreal growth = readable::pointGrowth(pane, designPoints);
     const qreal grownPointSize
-        = std::max(smallestPointSize, std::round(2 * drawnPointSize * growth) / 2);
+        = std::max(smallestPoints, std::round(2 * drawnPointSize * growth) / 2);
     // A text that fits as the form gives it is left as it is, which costs
     // the design's size nothing.
     if (document->documentMargin() == drawnMargin && textFits(pane)
@@ -104,7 +126,20 @@ void ReadableHint::fitText()
     if (textFits(pane))
         return;
     document->setDocumentMargin(std::min(drawnMargin, tightMargin));
-    for (qreal size = grownPointSize - 0.5; !textFits(pane) && size >= smallestPointSize * growth;
+    for (qreal size = grownPointSize - 0.5; !textFits(pane) && size >= smallestPoints * growth;
          size -= 0.5)
         setTextSize(document, size);
 }
+
+} // namespace
+
+namespace readable {
+
+void keepHintWhole(QTextEdit *pane, qreal designPoints, qreal smallestPoints)
+{
+    new HintPane(pane, designPoints, smallestPoints); // owned by the pane
+}
+
+} // namespace readable
+
+#include "hintpane.moc"

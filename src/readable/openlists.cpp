@@ -1,21 +1,70 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "openlist.h"
+#include "openlists.h"
 
 #include "contrast.h"
-#include "entryring.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLayout>
 #include <QPalette>
+#include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
+
+// The ring around the entry that the keyboard is on, drawn over the entries
+// as the list's own delegate draws them. A swatch may hide the highlight, and
+// some styles let the swatch cover it: a black ring inside a white one stands
+// out on any colour.
+class EntryRing : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    EntryRing(QAbstractItemDelegate *drawn, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , drawn(drawn)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        if (!drawn.isNull())
+            drawn->paint(painter, option, index);
+        else
+            QStyledItemDelegate::paint(painter, option, index);
+        if (!option.state.testFlag(QStyle::State_Selected))
+            return;
+        painter->save();
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(Qt::white, 2));
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->setPen(QPen(Qt::black, 2));
+        painter->drawRect(QRectF(option.rect).adjusted(3, 3, -3, -3));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return !drawn.isNull() ? drawn->sizeHint(option, index)
+                               : QStyledItemDelegate::sizeHint(option, index);
+    }
+
+    QAbstractItemDelegate *drawnDelegate() const { return drawn; }
+
+private:
+    // The box's own, which it keeps and may one day replace.
+    QPointer<QAbstractItemDelegate> drawn;
+};
 
 // The chosen entry, which lies on the desktop's highlight, in a text colour
 // readable there, however the desktop's palette changes. The palette sets its
@@ -28,7 +77,7 @@ void makeHighlightReadable(QAbstractItemView *list)
     QPalette readable;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         readable.setColor(group, QPalette::HighlightedText,
-                          readableTextOn(shown.color(group, QPalette::Highlight)));
+                          readable::textColourOn(shown.color(group, QPalette::Highlight)));
     list->setPalette(readable);
 }
 
@@ -136,35 +185,42 @@ QAbstractItemView *listOf(const QComboBox *box)
     return box->findChild<QAbstractItemView *>();
 }
 
-} // namespace
-
-OpenLists::OpenLists(const QList<QComboBox *> &boxes, QWidget *window)
-    : QObject(window)
+// Hears its box, and the box's popup and list once the box first polishes
+// its popup, which is as the list is first shown, however it is opened.
+class OpenList : public QObject
 {
-    for (QComboBox *box : boxes) {
-        // A colour code is read whole: every entry at once, where the screen
-        // has room, not the ten that Qt shows by default in most styles.
-        box->setMaxVisibleItems(box->count());
+    Q_OBJECT
+
+public:
+    explicit OpenList(QComboBox *box)
+        : QObject(box)
+        , box(box)
+    {
         box->installEventFilter(this);
-    }
-    layOutAgain.setSingleShot(true);
-    layOutAgain.setInterval(0);
-    connect(&layOutAgain, &QTimer::timeout, this, [window] {
-        const QList<QComboBox *> boxes = window->findChildren<QComboBox *>();
-        for (QComboBox *box : boxes) {
+        layOutAgain.setSingleShot(true);
+        layOutAgain.setInterval(0);
+        connect(&layOutAgain, &QTimer::timeout, this, [box] {
             if (QAbstractItemView *list = listOf(box))
                 ringAgain(box, list);
-        }
-    });
-}
+        });
+    }
 
-bool OpenLists::eventFilter(QObject *watched, QEvent *event)
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QComboBox *box;
+    // Once the box has put in its new style's delegate, or a new font has
+    // reached every entry.
+    QTimer layOutAgain;
+};
+
+bool OpenList::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ChildPolished: {
         QObject *child = static_cast<QChildEvent *>(event)->child();
-        if (QAbstractItemView *list
-            = qobject_cast<QComboBox *>(watched) != nullptr ? listIn(child) : nullptr) {
+        if (QAbstractItemView *list = watched == box ? listIn(child) : nullptr) {
             auto *popup = static_cast<QWidget *>(child);
             popup->installEventFilter(this);
             keepDesktopColours(popup);
@@ -175,7 +231,7 @@ bool OpenLists::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::StyleChange:
-        if (auto *box = qobject_cast<QComboBox *>(watched)) {
+        if (watched == box) {
             if (QAbstractItemView *list = listOf(box)) {
                 unringForANewStyle(list);
                 layOutAgain.start();
@@ -208,3 +264,17 @@ bool OpenLists::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace
+
+namespace readable {
+
+void showListsWhole(const QList<QComboBox *> &boxes)
+{
+    for (QComboBox *box : boxes)
+        new OpenList(box); // owned by the box
+}
+
+} // namespace readable
+
+#include "openlists.moc"

@@ -27,7 +27,9 @@ double contrast(const QColor &one, const QColor &other)
 
 } // namespace
 
-QColor readableTextOn(const std::vector<QColor> &backgrounds)
+namespace readable {
+
+QColor textColourOn(const std::vector<QColor> &backgrounds)
 {
     const auto meanContrast = [&backgrounds](const QColor &text) {
         double sum = 0;
@@ -40,7 +42,9 @@ QColor readableTextOn(const std::vector<QColor> &backgrounds)
     return meanContrast(black) >= meanContrast(white) ? black : white;
 }
 
-QColor readableTextOn(const QColor &background)
+QColor textColourOn(const QColor &background)
 {
-    return readableTextOn(std::vector<QColor>{background});
+    return textColourOn(std::vector<QColor>{background});
 }
+
+} // namespace readable

@@ -8,9 +8,13 @@
 
 #include <vector>
 
+namespace readable {
+
 // Black or white, whichever has the higher contrast with the background.
-QColor readableTextOn(const QColor &background);
+QColor textColourOn(const QColor &background);
 
 // Black or white, whichever stands out more from the colours behind it, taken
 // together: a style may shade a face from one row to the next.
-QColor readableTextOn(const std::vector<QColor> &backgrounds);
+QColor textColourOn(const std::vector<QColor> &backgrounds);
+
+} // namespace readable

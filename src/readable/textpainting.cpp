@@ -1,0 +1,249 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "textpainting.h"
+
+#include "textfit.h"
+#include "titleroom.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace {
+
+using readable::Fitted;
+using readable::fitted;
+using readable::roomOfWidth;
+
+// A widget's text, and what it shows of it.
+struct Shown
+{
+    QString whole;
+    Fitted fitted;
+};
+
+// Paints its widget in place of the widget's own paint event, where paint
+// says it has, and shows the whole of a shortened text in its tooltip; what
+// the widget shows is worked out when the tooltip is asked for, which costs a
+// pick or a keystroke nothing.
+class TextPainting : public QObject
+{
+    Q_OBJECT
+
+public:
+    TextPainting(QWidget *widget, std::function<bool()> paint, std::function<Shown()> shownText)
+        : QObject(widget)
+        , paint(std::move(paint))
+        , shownText(std::move(shownText))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            return paint();
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        // A text shown whole has no tooltip of the painting's.
+        const Shown text = shownText();
+        if (text.fitted.text == text.whole)
+            return false;
+        QToolTip::showText(static_cast<const QHelpEvent *>(event)->globalPos(), text.whole,
+                           static_cast<QWidget *>(watched));
+        return true;
+    }
+
+private:
+    std::function<bool()> paint;
+    std::function<Shown()> shownText;
+};
+
+template <typename Widget>
+void paintEach(const QList<Widget *> &widgets, bool (*paint)(Widget *),
+               Shown (*shownText)(const Widget *))
+{
+    for (Widget *widget : widgets)
+        new TextPainting( // owned by the widget
+            widget, [widget, paint] { return paint(widget); },
+            [widget, shownText] { return shownText(widget); });
+}
+
+// Boxes.
+
+QPalette::ColorGroup colourGroupOf(const QStyleOption &option)
+{
+    if (!option.state.testFlag(QStyle::State_Enabled))
+        return QPalette::Disabled;
+    return option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+}
+
+QStyleOptionComboBox optionOf(const QComboBox *box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_All;
+    return option;
+}
+
+// A box's entry, fitted so that it does not look like another of its entries;
+// the style writes the entry one pixel in from each side of its field.
+Fitted fittedEntry(const QComboBox *box, const QStyleOptionComboBox &option)
+{
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, box);
+    const QSizeF room = roomOfWidth(field.width() - 2);
+    const QString entry = box->currentText();
+    Fitted shown = fitted(entry, box->font(), room);
+    if (shown.text == entry)
+        return shown;
+    for (int index = 0; index < box->count(); ++index) {
+        const QString other = box->itemText(index);
+        if (other != entry && fitted(other, box->font(), room).text == shown.text)
+            return fitted(entry, box->font(), room, readable::Shrink::asFarAsReadable);
+    }
+    return shown;
+}
+
+// What QComboBox paints, but for the colour, the length of its entry and the ring.
+bool paintBox(QComboBox *box)
+{
+    QStylePainter painter(box);
+    QStyleOptionComboBox option = optionOf(box);
+    const auto *list = box->findChild<QAbstractItemView *>();
+    if (list != nullptr && list->isVisible())
+        option.state |= QStyle::State_On;
+    // Some styles, such as Windows, fill a box with the focus with the
+    // highlight, which would hide the colour of its face: the ring shows the focus.
+    option.state &= ~QStyle::State_HasFocus;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+
+    const QColor text = option.palette.color(colourGroupOf(option), QPalette::ButtonText);
+    if (box->hasFocus()) {
+        painter.setPen(QPen(text, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(option.rect).adjusted(2, 2, -2, -2));
+    }
+    const Fitted shown = fittedEntry(box, option);
+    option.currentText = shown.text;
+    option.currentIcon = box->itemIcon(box->currentIndex());
+    option.iconSize = box->iconSize();
+    painter.setFont(shown.font);
+    painter.setPen(text);
+    // Fusion writes the entry with the pen, the Windows style in the text colour.
+    option.palette.setColor(QPalette::Text, text);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    return true;
+}
+
+Shown shownEntry(const QComboBox *box)
+{
+    return {box->currentText(), fittedEntry(box, optionOf(box))};
+}
+
+// Labels: one that wraps its lines is shown whole.
+
+Fitted fittedLabel(const QLabel *label)
+{
+    if (label->wordWrap())
+        return {label->text(), label->font()};
+    return fitted(label->text(), label->font(), roomOfWidth(label->contentsRect().width()));
+}
+
+bool paintLabelIfFitted(QLabel *label)
+{
+    const Fitted shown = fittedLabel(label);
+    if (shown.text == label->text() && shown.font == label->font())
+        return false;
+    QPainter painter(label);
+    painter.setFont(shown.font);
+    const auto alignment
+        = static_cast<int>(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+    label->style()->drawItemText(&painter, label->contentsRect(), alignment, label->palette(),
+                                 label->isEnabled(), shown.text, label->foregroundRole());
+    return true;
+}
+
+Shown shownLabel(const QLabel *label)
+{
+    return {label->text(), fittedLabel(label)};
+}
+
+// Group titles.
+
+bool paintTitleIfCovered(QGroupBox *group)
+{
+    const std::optional<QRectF> room = readable::roomOfACoveredTitle(group);
+    if (!room)
+        return false;
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    QStylePainter painter(group);
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    const Fitted shown = fitted(group->title(), group->font(), room->size());
+    const QFontMetricsF metrics(shown.font);
+    // The line is centred in the room, but never reaches out of its top.
+    const qreal top
+        = room->top() + std::max(0.0, std::floor((room->height() - metrics.height()) / 2));
+    const QRectF text(room->left(), top, metrics.horizontalAdvance(shown.text), metrics.height());
+    // The frame's top line may run where the title goes.
+    painter.fillRect(text.adjusted(-2, 0, 2, 0), group->palette().brush(QPalette::Window));
+    painter.setFont(shown.font);
+    // As QGroupBox does: no colour from the style is the palette's.
+    const auto styled = static_cast<QRgb>(
+        group->style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &option, group));
+    painter.setPen(styled != 0 ? QColor::fromRgba(styled)
+                               : group->palette().color(QPalette::WindowText));
+    painter.drawText(QPointF(text.left(), text.top() + metrics.ascent()), shown.text);
+    return true;
+}
+
+// A title in the style's own place is shown whole.
+Shown shownTitle(const QGroupBox *group)
+{
+    const std::optional<QRectF> room = readable::roomOfACoveredTitle(group);
+    if (!room)
+        return {group->title(), {group->title(), group->font()}};
+    return {group->title(), fitted(group->title(), group->font(), room->size())};
+}
+
+} // namespace
+
+namespace readable {
+
+void fitEntries(const QList<QComboBox *> &boxes)
+{
+    paintEach(boxes, paintBox, shownEntry);
+}
+
+void fitLabels(const QList<QLabel *> &labels)
+{
+    paintEach(labels, paintLabelIfFitted, shownLabel);
+}
+
+void keepTitlesClear(const QList<QGroupBox *> &groups)
+{
+    paintEach(groups, paintTitleIfCovered, shownTitle);
+}
+
+} // namespace readable
+
+#include "textpainting.moc"
