@@ -76,7 +76,8 @@ std::vector<QColor> faceBehindText(const QStyle *style, const QPalette &palette,
 QPalette swatchPaletteNow(const QStyle *style, const QColor &swatch, const QSize &boxSize)
 {
     QPalette palette(swatch);
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled}) {
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         // A style may shade the face by where the box stands in the window, as
         // Oxygen does, which a face drawn on its own does not show: the swatch
         // itself counts as well.
