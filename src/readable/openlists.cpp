@@ -133,6 +133,20 @@ void unringForANewStyle(QAbstractItemView *list)
     }
 }
 
+// A list no taller than its screen, and wholly on it: where Qt or the
+// window's growing moves or enlarges it past an edge, it is moved back in.
+void keepOnTheScreen(QWidget *popup)
+{
+    const QRect screen = popup->screen()->availableGeometry();
+    QRect place = popup->geometry();
+    place.setHeight(std::min(place.height(), screen.height()));
+    place.moveTop(std::clamp(place.top(), screen.top(), screen.bottom() + 1 - place.height()));
+    place.moveLeft(std::clamp(place.left(), screen.left(),
+                              std::max(screen.left(), screen.right() + 1 - place.width())));
+    if (place != popup->geometry())
+        popup->setGeometry(place);
+}
+
 // Qt puts a list below or above its box and cuts it to the room on that
 // side, where a large font on a small screen leaves too little; the screen
 // may still have room for every entry, over the box.
@@ -146,12 +160,10 @@ void showEveryEntry(QWidget *popup, QAbstractItemView *list)
     const int missing = entries - list->viewport()->height();
     if (missing <= 0)
         return;
-    const QRect screen = popup->screen()->availableGeometry();
     QRect place = popup->geometry();
-    place.setHeight(std::min(place.height() + missing, screen.height()));
-    if (place.bottom() > screen.bottom())
-        place.moveBottom(screen.bottom());
+    place.setHeight(place.height() + missing);
     popup->setGeometry(place);
+    keepOnTheScreen(popup);
 }
 
 void ringAgain(QComboBox *box, QAbstractItemView *list)
@@ -251,6 +263,11 @@ bool OpenList::eventFilter(QObject *watched, QEvent *event)
             fitToEntries(list);
             layOutAgain.start();
         }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (isListPopup(watched) && static_cast<QWidget *>(watched)->isVisible())
+            keepOnTheScreen(static_cast<QWidget *>(watched));
         break;
     case QEvent::Show:
         // The popup is shown where its box placed it, before it reaches the screen.
