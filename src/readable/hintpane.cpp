@@ -55,6 +55,10 @@ public:
         refit.setSingleShot(true);
         refit.setInterval(0);
         connect(&refit, &QTimer::timeout, this, &HintPane::fitText);
+        // The text is fitted whole, so the pane never scrolls; a scroll bar
+        // that an overflow on the way showed would narrow the text's room.
+        pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Made readable before the pane is heard, which spares hearing the change made here.
         makeReadable();
         pane->installEventFilter(this);

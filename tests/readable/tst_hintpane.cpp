@@ -1,0 +1,205 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A disabled hint pane read as an enabled one, its text whole in its pane at
+// any font, and back at its own size when the font comes back.
+#include "drawn.h"
+#include "hintpane.h"
+#include "styledrun.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+constexpr qreal designPoints = 9;
+constexpr qreal smallestPoints = 5.5;
+const QSize drawnSize(181, 61);
+
+// A hint of two lines at 7 pt, as a form's designer writes it, in a pane of
+// its own, disabled so that it takes no focus.
+std::unique_ptr<QTextEdit> hintPane()
+{
+    auto pane = std::make_unique<QTextEdit>();
+    pane->setHtml(QStringLiteral(
+        "<p style=\"margin:0px\"><span style=\"font-size:7pt;\">Сначала выберите количество "
+        "полос, потом их цвета, либо введите значение в поле &quot;Сопротивление&quot;</span></p>"));
+    pane->setEnabled(false);
+    pane->resize(drawnSize);
+    return pane;
+}
+
+qreal pointSizeOf(const QTextEdit *pane)
+{
+    return QTextCursor(pane->document()).charFormat().fontPointSize();
+}
+
+bool wholeInView(const QTextEdit *pane)
+{
+    return pane->verticalScrollBar()->maximum() == 0
+        && pane->document()->size().height() <= pane->viewport()->height();
+}
+
+void setFontSize(qreal points)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+}
+
+} // namespace
+
+class TestHintPane : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void disabledTextReadsAsEnabled_data();
+    void disabledTextReadsAsEnabled();
+    void textStaysWholeInItsPane_data();
+    void textStaysWholeInItsPane();
+    void textTakesItsSizeAgainWhenTheFontComesBack();
+
+private:
+    QFont designFont;
+    QPalette desktopPalette;
+};
+
+void TestHintPane::initTestCase()
+{
+    SKIP_WITHOUT_THE_RUNS_STYLE_AND_FONT();
+    desktopPalette = QApplication::palette();
+    designFont = QApplication::font();
+    designFont.setPointSizeF(designPoints);
+    QApplication::setFont(designFont);
+}
+
+void TestHintPane::cleanup()
+{
+    QApplication::setFont(designFont);
+    QApplication::setPalette(desktopPalette);
+}
+
+void TestHintPane::disabledTextReadsAsEnabled_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black);
+    QTest::newRow("dark") << QColor(0x2a, 0x2e, 0x32) << QColor(0xfc, 0xfc, 0xfc);
+}
+
+// A desktop's palette, set while the pane is shown, reaches the disabled text too.
+void TestHintPane::disabledTextReadsAsEnabled()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+
+    const auto pane = hintPane();
+    readable::keepHintWhole(pane.get(), designPoints, smallestPoints);
+    pane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+    QPalette desktop(window);
+    desktop.setColor(QPalette::Base, window);
+    desktop.setColor(QPalette::Text, text);
+    desktop.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    QApplication::setPalette(desktop);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(pane->palette().color(QPalette::Disabled, QPalette::Text), text);
+    const QImage shown = grabbed(pane->viewport());
+    const double contrast = textContrastIn(shown, shown.rect().adjusted(2, 2, -2, -2));
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+}
+
+void TestHintPane::textStaysWholeInItsPane_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<QSize>("pane");
+    QTest::addColumn<qreal>("grownPoints"); // the hint's 7 pt grown with the font
+
+    QTest::newRow("9 pt, as drawn") << 9.0 << drawnSize << 7.0;
+    QTest::newRow("9 pt, a pane a little too small for it") << 9.0 << QSize(165, 48) << 7.0;
+    QTest::newRow("12 pt, its pane grown alike") << 12.0 << QSize(241, 81) << 9.5;
+    QTest::newRow("16 pt, its pane grown alike") << 16.0 << QSize(322, 108) << 12.5;
+    QTest::newRow("16 pt, a pane a little too small for it") << 16.0 << QSize(300, 90) << 12.5;
+}
+
+// Where the grown text does not fit, it takes the margin, then shrinks, but
+// never below its floor grown alike.
+void TestHintPane::textStaysWholeInItsPane()
+{
+    QFETCH(qreal, points);
+    QFETCH(QSize, pane);
+    QFETCH(qreal, grownPoints);
+
+    setFontSize(points);
+    const auto hint = hintPane();
+    const qreal drawnMargin = hint->document()->documentMargin();
+    readable::keepHintWhole(hint.get(), designPoints, smallestPoints);
+    hint->resize(pane);
+    hint->show();
+    QVERIFY(QTest::qWaitForWindowExposed(hint.get()));
+
+    const qreal growth = points / designPoints;
+    QTRY_VERIFY2(wholeInView(hint.get()),
+                 qPrintable(QStringLiteral("%1 pt in %2 px of %3")
+                                .arg(pointSizeOf(hint.get()))
+                                .arg(hint->viewport()->height())
+                                .arg(hint->document()->size().height())));
+    QVERIFY(pointSizeOf(hint.get()) <= grownPoints);
+    QVERIFY(pointSizeOf(hint.get()) >= smallestPoints * growth - 0.01);
+    // The form's margin and size where they fit; else the margin goes first,
+    // then half points, as far as the pane needs and no further.
+    const qreal shownPoints = pointSizeOf(hint.get());
+    const bool tight = hint->document()->documentMargin() != drawnMargin;
+    if (tight)
+        QCOMPARE(hint->document()->documentMargin(), 1.0);
+    const auto fitsWith = [&hint](qreal margin, qreal size) {
+        QTextDocument copy;
+        copy.setDefaultFont(hint->document()->defaultFont());
+        copy.setHtml(hint->document()->toHtml());
+        copy.setDocumentMargin(margin);
+        copy.setTextWidth(hint->viewport()->width());
+        QTextCursor all(&copy);
+        all.select(QTextCursor::Document);
+        QTextCharFormat format;
+        format.setFontPointSize(size);
+        all.mergeCharFormat(format);
+        return copy.size().height() <= hint->viewport()->height();
+    };
+    if (tight)
+        QVERIFY(!fitsWith(drawnMargin, grownPoints));
+    if (shownPoints < grownPoints) {
+        QVERIFY(tight);
+        QVERIFY(!fitsWith(1.0, shownPoints + 0.5));
+    }
+}
+
+// The text follows the font, also where the pane keeps its size: back at the
+// design font it is as it was there, whatever sizes it took on the way.
+void TestHintPane::textTakesItsSizeAgainWhenTheFontComesBack()
+{
+    const auto hint = hintPane();
+    readable::keepHintWhole(hint.get(), designPoints, smallestPoints);
+    hint->show();
+    QVERIFY(QTest::qWaitForWindowExposed(hint.get()));
+    QTest::qWait(0);
+    const qreal points = pointSizeOf(hint.get());
+    const qreal margin = hint->document()->documentMargin();
+    for (const qreal size : {16.0, 12.0, designPoints}) {
+        setFontSize(size);
+        QTest::qWait(0);
+    }
+    QTRY_COMPARE(pointSizeOf(hint.get()), points);
+    QCOMPARE(hint->document()->documentMargin(), margin);
+}
+
+QTEST_MAIN(TestHintPane)
+#include "tst_hintpane.moc"
