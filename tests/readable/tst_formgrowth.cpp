@@ -1,0 +1,218 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A form of fixed places grown with a larger font, back with a smaller one,
+// in a window of one size as tall as its bars need.
+#include "formgrowth.h"
+#include "styledrun.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+constexpr qreal designPoints = 9;
+const QSize drawnSize(200, 120);
+const QRect drawnLabel(10, 10, 80, 20);
+const QRect drawnGroup(10, 40, 180, 50);
+const QRect drawnInGroup(5, 20, 60, 20);
+
+// A window drawn at 9 pt: a label and a group with a control in it, under a
+// menu bar and over a status bar.
+struct Form
+{
+    Form()
+    {
+        window.menuBar()->addMenu(QStringLiteral("Файл"));
+        window.statusBar();
+        auto *form = new QWidget(&window);
+        label = new QLabel(QStringLiteral("Сопротивление:"), form);
+        label->setGeometry(drawnLabel);
+        group = new QGroupBox(QStringLiteral("Маркировка"), form);
+        group->setGeometry(drawnGroup);
+        inGroup = new QLabel(QStringLiteral("Полоса"), group);
+        inGroup->setGeometry(drawnInGroup);
+        window.setCentralWidget(form);
+        window.resize(drawnSize);
+        readable::growWithFont(&window, designPoints);
+    }
+
+    void show()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the window is not shown");
+    }
+
+    // Whether the bars leave the form whole, and the window keeps one size.
+    QString notWhole() const
+    {
+        const QWidget *form = window.centralWidget();
+        const QRect placed = form->childrenRect();
+        if (form->height() < placed.bottom() + 1 || form->width() < placed.right() + 1)
+            return QStringLiteral("the form needs %1×%2, the bars leave %3×%4")
+                .arg(placed.right() + 1)
+                .arg(placed.bottom() + 1)
+                .arg(form->width())
+                .arg(form->height());
+        if (window.minimumSize() != window.size() || window.maximumSize() != window.size())
+            return QStringLiteral("the window can be resized");
+        return {};
+    }
+
+    QMainWindow window;
+    QLabel *label = nullptr;
+    QGroupBox *group = nullptr;
+    QLabel *inGroup = nullptr;
+};
+
+void setFontSize(qreal points)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+}
+
+} // namespace
+
+class TestFormGrowth : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void growthFollowsTheFont_data();
+    void growthFollowsTheFont();
+    void formGrowsWithTheFont_data();
+    void formGrowsWithTheFont();
+    void formFollowsTheFontWhileShown();
+    void windowGrowsWithABarsFont();
+
+private:
+    QFont desktopFont;
+};
+
+void TestFormGrowth::initTestCase()
+{
+    SKIP_WITHOUT_THE_RUNS_STYLE_AND_FONT();
+    desktopFont = QApplication::font();
+}
+
+void TestFormGrowth::cleanup()
+{
+    QApplication::setFont(desktopFont);
+    QApplication::setFont(desktopFont, "QMenuBar");
+}
+
+void TestFormGrowth::growthFollowsTheFont_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("pixels"); // a font sized in pixels, where not 0
+    QTest::addColumn<qreal>("growth");
+    // At 96 dpi, offscreen.
+    QTest::newRow("the design's 9 pt") << 9.0 << 0 << 1.0;
+    QTest::newRow("9.4 pt, within a twentieth") << 9.4 << 0 << 1.0;
+    QTest::newRow("8 pt never shrinks the form") << 8.0 << 0 << 1.0;
+    QTest::newRow("12 pt") << 12.0 << 0 << 12.0 / 9;
+    QTest::newRow("18 pt") << 18.0 << 0 << 2.0;
+    QTest::newRow("24 px") << 0.0 << 24 << 2.0;
+}
+
+void TestFormGrowth::growthFollowsTheFont()
+{
+    QFETCH(qreal, points);
+    QFETCH(int, pixels);
+    QFETCH(qreal, growth);
+
+    QWidget widget;
+    QFont font = widget.font();
+    if (pixels > 0)
+        font.setPixelSize(pixels);
+    else
+        font.setPointSizeF(points);
+    widget.setFont(font);
+    QCOMPARE(readable::fontGrowth(&widget, designPoints), growth);
+    if (pixels == 0)
+        QCOMPARE(readable::pointGrowth(&widget, designPoints), growth);
+}
+
+void TestFormGrowth::formGrowsWithTheFont_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QRect>("label");
+    QTest::addColumn<QRect>("inGroup");
+    QTest::newRow("9 pt, as drawn") << 9.0 << 200 << drawnLabel << drawnInGroup;
+    QTest::newRow("9.4 pt, as drawn") << 9.4 << 200 << drawnLabel << drawnInGroup;
+    // Edges rounded, so that widgets that met still meet.
+    QTest::newRow("12 pt") << 12.0 << 267 << QRect(13, 13, 107, 27) << QRect(7, 27, 80, 26);
+    QTest::newRow("18 pt") << 18.0 << 400 << QRect(20, 20, 160, 40) << QRect(10, 40, 120, 40);
+}
+
+void TestFormGrowth::formGrowsWithTheFont()
+{
+    QFETCH(qreal, points);
+    QFETCH(int, width);
+    QFETCH(QRect, label);
+    QFETCH(QRect, inGroup);
+
+    setFontSize(points);
+    Form form;
+    form.show();
+    QCOMPARE(form.label->geometry(), label);
+    QCOMPARE(form.inGroup->geometry(), inGroup);
+    QCOMPARE(form.window.width(), width);
+    // As tall as drawn, or as the bars need to leave the form whole.
+    QVERIFY(form.window.height() >= drawnSize.height());
+    const QString notWhole = form.notWhole();
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
+    if (form.window.height() > drawnSize.height())
+        QCOMPARE(form.window.centralWidget()->height(),
+                 form.window.centralWidget()->childrenRect().bottom() + 1);
+}
+
+// Grown and shrunk back while it is shown, as a desktop's font changes.
+void TestFormGrowth::formFollowsTheFontWhileShown()
+{
+    Form form;
+    setFontSize(designPoints);
+    form.show();
+    QTest::qWait(0);
+    const QSize first = form.window.size();
+    setFontSize(18);
+    QTRY_COMPARE(form.label->geometry(), QRect(20, 20, 160, 40));
+    QTRY_COMPARE(form.window.width(), 400);
+    QVERIFY(form.notWhole().isEmpty());
+    setFontSize(designPoints);
+    QTRY_COMPARE(form.window.size(), first);
+    QCOMPARE(form.label->geometry(), drawnLabel);
+    QCOMPARE(form.inGroup->geometry(), drawnInGroup);
+}
+
+// A desktop may give the menu bar a font of its own, as KDE does.
+void TestFormGrowth::windowGrowsWithABarsFont()
+{
+    setFontSize(designPoints);
+    Form form;
+    form.show();
+    QTest::qWait(0);
+    const int height = form.window.height();
+    const int menuHeight = form.window.menuBar()->height();
+    QFont large = QApplication::font();
+    large.setPointSize(30);
+    QApplication::setFont(large, "QMenuBar");
+    QTRY_VERIFY(form.window.menuBar()->height() > menuHeight);
+    QTRY_VERIFY(form.window.height() > height || form.notWhole().isEmpty());
+    QTest::qWait(0);
+    const QString notWhole = form.notWhole();
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
+    QCOMPARE(form.window.width(), drawnSize.width());
+}
+
+QTEST_MAIN(TestFormGrowth)
+#include "tst_formgrowth.moc"

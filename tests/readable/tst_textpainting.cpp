@@ -1,0 +1,280 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Texts painted to fit their places: a box's entry readable on its face,
+// shortened where it must be, never like another entry, whole in its
+// tooltip, and ringed with the focus; a label fitted; a group's title clear
+// of its controls.
+#include "drawn.h"
+#include "styledrun.h"
+#include "textpainting.h"
+#include "textrecorder.h"
+#include "tooltips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+QRect entryField(const QComboBox *box);
+
+// A window with one box, whose style leaves its entry room of the given width.
+struct BoxForm
+{
+    BoxForm(const QStringList &entries, qreal room)
+    {
+        box = new QComboBox(&window);
+        box->addItems(entries);
+        box->setGeometry(10, 10, 100, 25);
+        // The style writes the entry one pixel in from each side of its field.
+        const int width = 100 - entryField(box).width() + static_cast<int>(std::ceil(room)) + 2;
+        box->setGeometry(10, 10, width, 25);
+        window.resize(width + 20, 45);
+    }
+
+    void show()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the window is not shown");
+    }
+
+    QWidget window;
+    QComboBox *box = nullptr;
+};
+
+// Where a style writes a box's entry.
+QRect entryField(const QComboBox *box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.subControls = QStyle::SC_All;
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                        box);
+}
+
+// The one text a widget paints.
+TextRecorder::Text paintedText(QWidget *widget)
+{
+    const std::vector<TextRecorder::Text> texts = textsPaintedBy(widget);
+    if (texts.size() != 1)
+        qFatal("%s paints %d texts", widget->metaObject()->className(), int(texts.size()));
+    return texts.front();
+}
+
+const QString ellipsis(QChar(0x2026));
+
+qreal widthOf(const QString &text, qreal points)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(points);
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+} // namespace
+
+class TestTextPainting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void entryIsWrittenInItsButtonTextColour_data();
+    void entryIsWrittenInItsButtonTextColour();
+    void focusIsRingedInTheTextColour();
+    void tooWideAnEntryIsFittedAndWholeInItsTooltip_data();
+    void tooWideAnEntryIsFittedAndWholeInItsTooltip();
+    void noEntryLooksLikeAnother();
+    void tooWideALabelIsFittedAndWholeInItsTooltip_data();
+    void tooWideALabelIsFittedAndWholeInItsTooltip();
+    void coveredTitleStandsClearOfTheControls();
+};
+
+void TestTextPainting::initTestCase()
+{
+    SKIP_WITHOUT_THE_RUNS_STYLE_AND_FONT();
+}
+
+void TestTextPainting::entryIsWrittenInItsButtonTextColour_data()
+{
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("white on dark blue") << QColor(0, 0, 0x80) << QColor(Qt::white);
+    QTest::newRow("black on yellow") << QColor(0xff, 0xff, 0) << QColor(Qt::black);
+    QTest::newRow("white on black") << QColor(Qt::black) << QColor(Qt::white);
+}
+
+// A style may write the entry in another role's colour, as the Windows style
+// does in the text colour, which a face of its own leaves unreadable.
+void TestTextPainting::entryIsWrittenInItsButtonTextColour()
+{
+    QFETCH(QColor, face);
+    QFETCH(QColor, text);
+
+    BoxForm form({QStringLiteral("Черный")}, 80);
+    QPalette palette(face);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Text, face);
+        palette.setColor(group, QPalette::WindowText, face);
+    }
+    form.box->setPalette(palette);
+    readable::fitEntries({form.box});
+    form.show();
+    const QImage shown = grabbed(form.box);
+    const double contrast = textContrastIn(shown, entryField(form.box));
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+}
+
+// The style's own highlight of the focus would cover the face's colour.
+void TestTextPainting::focusIsRingedInTheTextColour()
+{
+    BoxForm form({QStringLiteral("Черный")}, 80);
+    QPalette palette(QColor(0, 0, 0x80));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    form.box->setPalette(palette);
+    readable::fitEntries({form.box});
+    form.show();
+    form.window.activateWindow();
+    form.box->setFocus();
+    QVERIFY(QTest::qWaitFor([&form] { return form.box->hasFocus(); }));
+    const QImage shown = grabbed(form.box);
+    const int middle = shown.height() / 2;
+    QCOMPARE(QColor(shown.pixel(2, middle)), QColor(Qt::white));
+    QCOMPARE(QColor(shown.pixel(shown.width() - 3, middle)), QColor(Qt::white));
+    QCOMPARE(QColor(shown.pixel(shown.width() / 2, 2)), QColor(Qt::white));
+}
+
+void TestTextPainting::tooWideAnEntryIsFittedAndWholeInItsTooltip_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<qreal>("share"); // of the entry's width that its room takes
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("fits") << QStringLiteral("Ом") << 1.5 << true;
+    QTest::newRow("a little too wide: whole, smaller") << QStringLiteral("Фиолетовый") << 0.9 << false;
+    QTest::newRow("a name in a narrow box") << QStringLiteral("Фиолетовый") << 0.5 << false;
+    QTest::newRow("a tolerance keeps its number")
+        << QStringLiteral("% - (+/-) 0,25") << 0.6 << false;
+}
+
+void TestTextPainting::tooWideAnEntryIsFittedAndWholeInItsTooltip()
+{
+    QFETCH(QString, entry);
+    QFETCH(qreal, share);
+    QFETCH(bool, whole);
+
+    BoxForm form({entry}, widthOf(entry, QApplication::font().pointSizeF()) * share);
+    readable::fitEntries({form.box});
+    form.show();
+    const TextRecorder::Text shown = paintedText(form.box);
+    QVERIFY2(shown.width <= entryField(form.box).width(),
+             qPrintable(QStringLiteral("%1 px in %2").arg(shown.width).arg(entryField(form.box).width())));
+    if (whole) {
+        QCOMPARE(shown.text, entry);
+        QCOMPARE(tooltipOnHovering(form.box), QString());
+        return;
+    }
+    // Whole in a smaller font, or shortened keeping what tells it apart and
+    // whole in its tooltip.
+    if (shown.text == entry) {
+        QVERIFY(shown.pointSize < QApplication::font().pointSizeF());
+        QCOMPARE(tooltipOnHovering(form.box), QString());
+        return;
+    }
+    QVERIFY2(shown.text.contains(ellipsis), qPrintable(shown.text));
+    if (entry.back().isDigit())
+        QVERIFY2(shown.text.endsWith(QStringLiteral(" 0,25")), qPrintable(shown.text));
+    QCOMPARE(tooltipOnHovering(form.box), entry);
+}
+
+// "Сереб…" would be both entries: a shortened entry that looks like another
+// of its box is made smaller instead, as far as text stays readable, where
+// it is whole.
+void TestTextPainting::noEntryLooksLikeAnother()
+{
+    const QString silver = QStringLiteral("Серебро");
+    BoxForm form({silver, QStringLiteral("Серебряный")}, widthOf(silver, 7) + 1);
+    readable::fitEntries({form.box});
+    form.show();
+    const TextRecorder::Text shown = paintedText(form.box);
+    QCOMPARE(shown.text, silver);
+    QVERIFY(shown.pointSize >= 7);
+    form.box->setCurrentIndex(1);
+    QVERIFY2(paintedText(form.box).text != silver, qPrintable(paintedText(form.box).text));
+}
+
+void TestTextPainting::tooWideALabelIsFittedAndWholeInItsTooltip_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("wraps");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("fits") << 200 << false << true;
+    QTest::newRow("too wide") << 60 << false << false;
+    QTest::newRow("too wide, but wrapping its lines") << 60 << true << true;
+}
+
+void TestTextPainting::tooWideALabelIsFittedAndWholeInItsTooltip()
+{
+    QFETCH(int, width);
+    QFETCH(bool, wraps);
+    QFETCH(bool, whole);
+
+    QWidget window;
+    const QString text = QStringLiteral("Количество полос:");
+    auto *label = new QLabel(text, &window);
+    label->setWordWrap(wraps);
+    label->setGeometry(10, 10, width, wraps ? 60 : 20);
+    window.resize(width + 20, 80);
+    readable::fitLabels({label});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::vector<TextRecorder::Text> texts = textsPaintedBy(label);
+    QVERIFY(!texts.empty());
+    if (whole) {
+        QString painted;
+        for (const TextRecorder::Text &line : texts)
+            painted += line.text;
+        QCOMPARE(painted.remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
+        QCOMPARE(tooltipOnHovering(label), QString());
+        return;
+    }
+    QCOMPARE(texts.size(), std::size_t{1});
+    QVERIFY(texts.front().width <= width);
+    QCOMPARE(tooltipOnHovering(label), text);
+}
+
+// A title centred on its group, where a control stands, is drawn in the room
+// at the group's top left that its controls leave.
+void TestTextPainting::coveredTitleStandsClearOfTheControls()
+{
+    QWidget window;
+    auto *group = new QGroupBox(QStringLiteral("Маркировка"), &window);
+    group->setAlignment(Qt::AlignHCenter);
+    group->setGeometry(10, 10, 300, 80);
+    auto *control = new QComboBox(group);
+    control->setGeometry(110, 4, 80, 25);
+    window.resize(320, 100);
+    readable::keepTitlesClear({group});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::vector<TextRecorder::Text> texts = textsPaintedBy(group, {});
+    const auto title
+        = std::find_if(texts.begin(), texts.end(), [](const TextRecorder::Text &painted) {
+              return QStringLiteral("Маркировка").startsWith(painted.text.left(2));
+          });
+    QVERIFY(title != texts.end());
+    QVERIFY2(!title->place.intersects(QRectF(control->geometry())),
+             qPrintable(QStringLiteral("the title at %1 px, the control from %2 px")
+                            .arg(title->place.left())
+                            .arg(control->x())));
+    QVERIFY(title->place.right() <= control->x());
+}
+
+QTEST_MAIN(TestTextPainting)
+#include "tst_textpainting.moc"
