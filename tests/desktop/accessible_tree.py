@@ -3,9 +3,10 @@
 """Drives the calculator with real key presses and reads its accessible tree
 over AT-SPI as a screen reader does: who labels each control, what its
 description says when the focus arrives, what is announced while the focus
-stays, and that everything shown has a name.
+stays, that Qt's own texts are Russian, and that everything shown has a name.
 
 Run by accessible_tree.sh, which starts the X server, the buses and the program."""
+import os
 import subprocess
 import sys
 import time
@@ -152,9 +153,16 @@ def entry_prefix(text):
 focused_items = []
 
 
+focused_menu_items = []
+
+
 def item_focused(event):
-    if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_LIST_ITEM:
+    if event.detail1 != 1:
+        return
+    if event.source.getRole() == pyatspi.ROLE_LIST_ITEM:
         focused_items.append(event.source.name)
+    elif event.source.getRole() == pyatspi.ROLE_MENU_ITEM:
+        focused_menu_items.append(event.source.name)
 
 
 def entry_heard(entry):
@@ -216,6 +224,22 @@ keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
 describes(unit, entry_prefix("КОм") + "4.7 КОм. Единица")
 keys("shift+Tab")
 describes(field, "4.7 КОм. Число")
+
+# Qt's own texts speak the window's language, as main() sets them up: the
+# field's context menu, where Qt's Russian translation is installed.
+translations = f"/usr/share/qt{qt_version[0]}/translations/qtbase_ru.qm"
+# Qt keeps popups out of the application's tree; their items are heard as
+# the keyboard focuses them.
+keys("Menu")
+keys(*["Down"] * 8)
+eventually(lambda: len(set(focused_menu_items)) >= 3)
+keys("Escape")
+if os.path.exists(translations):
+    names = {item.split("\t")[0] for item in focused_menu_items}
+    check("Копировать" in names and "Copy" not in names,
+          f"the field's context menu is in Russian: {sorted(names)}")
+else:
+    print(f"skipped: Qt's Russian texts are not installed ({translations})")
 
 hint = [node for node in walk(app) if node.getRole() == pyatspi.ROLE_TEXT and node.name == "Хмм =)"]
 check(len(hint) == 1, "the hint pane is named by its title, Хмм =)")
