@@ -53,17 +53,6 @@ void WindowFixture::pick(QComboBox *box, const QString &entry)
     box->setCurrentIndex(index);
 }
 
-QSize WindowFixture::oneSize() const
-{
-    const int bars = window.height() - window.centralWidget()->height();
-    // Within a twentieth of the font it was drawn for, the form keeps its size.
-    const qreal fontGrowth = window.font().pointSizeF() / 9 * window.logicalDpiY() / 96;
-    const qreal growth = fontGrowth > 1.05 ? fontGrowth : 1.0;
-    const auto grown
-        = [growth](int pixels) { return static_cast<int>(std::lround(pixels * growth)); };
-    return {grown(494), std::max(207, bars + grown(151))};
-}
-
 void WindowFixture::type(const QString &text) const
 {
     for (const QChar character : text)

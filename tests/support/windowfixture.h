@@ -48,12 +48,6 @@ public:
     void setValueBands(const QList<band::Colour> &bands) const;
     static void pick(QComboBox *box, const QString &entry);
 
-    // The window's one size, shown: the form as drawn, 494 by 151 px for a
-    // 9 pt font at 96 dpi and grown with a font more than a twentieth larger,
-    // with the bars above and below it, and no less than the 207 px it was
-    // drawn at.
-    QSize oneSize() const;
-
     // Real key events, one per character, so that the field emits textEdited
     // as it does for a person; QTest::keyClicks would lose non-Latin text.
     void type(const QString &text) const;

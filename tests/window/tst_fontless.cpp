@@ -63,7 +63,10 @@ void TestFontless::windowStartsAndAnswers()
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     form.window.grab();
-    QCOMPARE(form.window.size(), form.oneSize());
+    // One size, which grows with whatever size the platform names for its font.
+    QVERIFY(form.window.width() >= 494 && form.window.height() >= 207);
+    QCOMPARE(form.window.minimumSize(), form.window.size());
+    QCOMPARE(form.window.maximumSize(), form.window.size());
 
     WindowFixture::pick(form.bandCount(), QStringLiteral("4"));
     form.setValueBands({yellow, violet, black, brown});

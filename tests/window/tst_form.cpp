@@ -149,7 +149,8 @@ void TestForm::windowHasOneFixedSize()
     // A window that cannot be resized offers no grip to resize it.
     form.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
-    QCOMPARE(window.size(), form.oneSize());
+    // As drawn, in the 9 pt font at 96 dpi that the form was drawn for.
+    QCOMPARE(window.size(), QSize(494, 207));
     QCOMPARE(window.minimumSize(), window.size());
     QCOMPARE(window.maximumSize(), window.size());
     const QList<QSizeGrip *> grips = window.findChildren<QSizeGrip *>();

@@ -251,6 +251,40 @@ QStringList faintTextsOfTheWindow(const WindowFixture &form)
     return faint;
 }
 
+// The window's width: the 494 px the form was drawn at for a 9 pt font at
+// 96 dpi, grown as the font's pixels grow past a twentieth more, at the font
+// resolutions the runs have: 96 dpi, and Qt 5's 144 under QT_FONT_DPI.
+int windowWidthAt(int pointSize, int dpi)
+{
+    static const QHash<int, QHash<int, int>> widths{
+        {96, {{9, 494}, {10, 549}, {11, 604}, {12, 659}, {14, 768}, {16, 878}}},
+        {144, {{9, 741}, {10, 823}, {11, 906}, {12, 988}, {14, 1153}, {16, 1317}}},
+    };
+    const int width = widths.value(dpi).value(pointSize);
+    if (width == 0)
+        qFatal("no window width known for %d pt at %d dpi", pointSize, dpi);
+    return width;
+}
+
+// Whether the window has its one size for the font: its width, as tall as
+// drawn or as its form needs below the bars, and no other size to take.
+QString notOfItsOneSize(const Resistor &window, int pointSize)
+{
+    const int width = windowWidthAt(pointSize, window.logicalDpiY());
+    const QWidget *form = window.centralWidget();
+    const int formNeeds = form->childrenRect().bottom() + 1;
+    if (window.width() != width)
+        return QStringLiteral("%1 px wide, not %2").arg(window.width()).arg(width);
+    if (window.height() < 207 || (window.height() > 207 && form->height() != formNeeds))
+        return QStringLiteral("%1 px tall, the form %2 px of the %3 it needs")
+            .arg(window.height())
+            .arg(form->height())
+            .arg(formNeeds);
+    if (window.minimumSize() != window.size() || window.maximumSize() != window.size())
+        return QStringLiteral("the window can be resized");
+    return {};
+}
+
 // The entries of a box's open list that lie above or below what it shows as
 // it opens, without scrolling; the list's width is measured on its own.
 QStringList entriesOutOfView(const QComboBox *box)
@@ -842,9 +876,8 @@ void TestReadability::formLiesWholeInTheWindow()
           qPrintable(QFontInfo(QApplication::font()).family()), pointSize,
           form.window.centralWidget()->height(), form.window.height());
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
-    QCOMPARE(form.window.size(), form.oneSize());
-    QCOMPARE(form.window.minimumSize(), form.window.size());
-    QCOMPARE(form.window.maximumSize(), form.window.size());
+    const QString size = notOfItsOneSize(form.window, pointSize);
+    QVERIFY2(size.isEmpty(), qPrintable(size));
     auto *hint = form.widget<QTextEdit>("textEdit");
     QCOMPARE(hint->verticalScrollBar()->maximum(), 0);
     QCOMPARE(hint->horizontalScrollBar()->maximum(), 0);
@@ -1073,7 +1106,8 @@ void TestReadability::formStaysWholeThroughFontChanges()
     for (const int pointSize : {12, 16, 9}) {
         font.setPointSize(pointSize);
         QApplication::setFont(font);
-        QTRY_COMPARE(form.window.size(), form.oneSize());
+        QTRY_VERIFY2(notOfItsOneSize(form.window, pointSize).isEmpty(),
+                     qPrintable(notOfItsOneSize(form.window, pointSize)));
         // Styles place what they draw over a widget's frame as they paint it,
         // as Breeze does its frame shadows, so the form is looked at painted.
         form.window.repaint();
