@@ -53,6 +53,13 @@ void WindowFixture::pick(QComboBox *box, const QString &entry)
     box->setCurrentIndex(index);
 }
 
+void WindowFixture::show()
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window is not shown");
+}
+
 void WindowFixture::type(const QString &text) const
 {
     for (const QChar character : text)

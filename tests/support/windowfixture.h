@@ -48,6 +48,9 @@ public:
     void setValueBands(const QList<band::Colour> &bands) const;
     static void pick(QComboBox *box, const QString &entry);
 
+    // Shows the window and waits until it is on the screen.
+    void show();
+
     // Real key events, one per character, so that the field emits textEdited
     // as it does for a person; QTest::keyClicks would lose non-Latin text.
     void type(const QString &text) const;

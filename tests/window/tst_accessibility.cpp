@@ -206,8 +206,7 @@ void TestAccessibility::onlyTheTwoVisibleLabelsAreShown()
 {
     WindowFixture form;
     QAccessible::setActive(true);
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     QStringList shown;
     const QList<QLabel *> labels = form.window.findChildren<QLabel *>();
     for (const QLabel *label : labels) {
@@ -568,8 +567,7 @@ void TestAccessibility::nothingReachableIsUnnamed()
 {
     WindowFixture form;
     QAccessible::setActive(true);
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     QStringList unnamed;
     const QList<QAccessibleInterface *> reachable
         = reachableUnder(QAccessible::queryAccessibleInterface(&form.window));

@@ -184,8 +184,7 @@ void TestBandBoxes::disabledBoxesIgnoreTheKeyboard()
 {
     WindowFixture form;
     form.bandCount()->setCurrentIndex(fourBands);
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     for (int band = 5; band <= 6; ++band) {
         QTest::keyClick(form.bandBox(band), Qt::Key_Down);
         QCOMPARE(form.colourOfBand(band), none);
@@ -195,8 +194,7 @@ void TestBandBoxes::disabledBoxesIgnoreTheKeyboard()
 void TestBandBoxes::keyboardPickInAnEnabledBoxPaintsIt()
 {
     WindowFixture form;
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     QComboBox *box = form.bandBox(6);
     QTest::keyClick(form.bandCount(), Qt::Key_End);
     QCOMPARE(form.bandCount()->currentIndex(), int(sixBands));
@@ -225,8 +223,7 @@ void TestBandBoxes::aBoxThatShowsNoColourWearsNoneAfterANewStyle()
     const QStringList styles = otherStyles();
     {
         WindowFixture form;
-        form.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+        form.show();
         WindowFixture::pick(form.unit(), QStringLiteral("КОм"));
         form.type(QStringLiteral("4.7"));
         QCOMPARE(form.colourOfBand(1), yellow);

@@ -60,8 +60,7 @@ void TestFontless::initTestCase()
 void TestFontless::windowStartsAndAnswers()
 {
     WindowFixture form;
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     form.window.grab();
     // One size, which grows with whatever size the platform names for its font.
     QVERIFY(form.window.width() >= 494 && form.window.height() >= 207);
@@ -95,8 +94,7 @@ void TestFontless::openListWarnsNoMoreThanAPlainOne()
 
     WindowFixture form;
     form.bandCount()->setCurrentIndex(sixBands);
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     auto *box = form.widget<QComboBox>(objectName.toLatin1().constData());
 
     QComboBox plain;

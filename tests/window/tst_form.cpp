@@ -147,8 +147,7 @@ void TestForm::windowHasOneFixedSize()
     QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("centralWidget"));
     QCOMPARE(window.menuBar()->geometry(), QRect(0, 0, 494, 23));
     // A window that cannot be resized offers no grip to resize it.
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     // As drawn, in the 9 pt font at 96 dpi that the form was drawn for.
     QCOMPARE(window.size(), QSize(494, 207));
     QCOMPARE(window.minimumSize(), window.size());
@@ -385,8 +384,7 @@ void TestForm::aboutBoxShowsTitleAndFourLines()
 void TestForm::closeActionEndsTheEventLoopWithZero()
 {
     WindowFixture form;
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     QTimer closing;
     closing.setSingleShot(true);
     connect(&closing, &QTimer::timeout, form.window.findChild<QAction *>(QStringLiteral("action")),

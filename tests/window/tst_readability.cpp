@@ -461,8 +461,7 @@ void TestReadability::everyListItemStandsOut()
     // A box that shows a colour lends its palette to its list.
     form.setColourOfBand(1, current);
     QComboBox *box = form.bandBox(1);
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     QTest::mouseClick(box, Qt::LeftButton);
     const QStringList faint = faintEntriesOnceShown(box);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
@@ -563,8 +562,7 @@ void TestReadability::chosenEntryFollowsANewDesktopPalette()
     WindowFixture form;
     form.bandCount()->setCurrentIndex(fourBands);
     QComboBox *box = form.bandBox(1);
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     QTest::mouseClick(box, Qt::LeftButton);
     box->hidePopup();
     QApplication::setPalette(darkDesktop());
@@ -594,8 +592,7 @@ void TestReadability::hintStandsOut()
 
     const Desktop desktop(dark && !afterStart ? Look::dark : Look::light, 9);
     WindowFixture form;
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     if (afterStart) {
         QApplication::setPalette(darkDesktop());
         QCoreApplication::processEvents();
@@ -667,8 +664,7 @@ void TestReadability::noTextIsSilentlyCut()
     const Desktop desktop(Look::light, pointSize);
     WindowFixture form;
     // Shown, the form has grown with the font as a person sees it.
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     QWidget *widget = form.widget(name.toLatin1().constData());
     auto *box = qobject_cast<QComboBox *>(widget);
     QStringList cuts;
@@ -749,8 +745,7 @@ void TestReadability::groupTitlesLieClearOfTheirControls()
 
     const Desktop desktop(Look::light, pointSize);
     WindowFixture form;
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     auto *group = form.widget<QGroupBox>(name.toLatin1().constData());
     const std::vector<TextRecorder::Text> painted = textsPaintedBy(group, {});
     QCOMPARE(painted.size(), std::size_t{1});
@@ -773,8 +768,7 @@ void TestReadability::listsShowEntriesWhole()
     const Desktop desktop(Look::light, 11);
     WindowFixture form;
     form.bandCount()->setCurrentIndex(sixBands);
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     for (const char *name : {"comboBox_3", "comboBox_9", "comboBox_10"}) {
         auto *box = form.widget<QComboBox>(name);
         QTest::mouseClick(box, Qt::LeftButton);
@@ -869,8 +863,7 @@ void TestReadability::formLiesWholeInTheWindow()
 
     const Desktop desktop(Look::light, pointSize);
     WindowFixture form;
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     const QStringList cuts = whereTheFormIsCut(form.window);
     qInfo("%s at %d pt: the bars leave the form %d px in a window %d px tall",
           qPrintable(QFontInfo(QApplication::font()).family()), pointSize,
@@ -911,8 +904,7 @@ void TestReadability::bandBoxesStandOutAfterAStyleSwitch()
 
     WindowFixture form;
     form.bandCount()->setCurrentIndex(sixBands);
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     const auto pickEach = [&form](const std::function<void()> &measure) {
         for (const band::Colour colour : colours::all) {
             for (int band = 1; band <= 6; ++band)
@@ -1069,8 +1061,7 @@ void TestReadability::everyTextStandsOutThroughALiveChange()
     WindowFixture form;
     form.bandCount()->setCurrentIndex(sixBands);
     form.setValueBands({yellow, violet, black, brown});
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     const QPalette light = QApplication::palette();
     QStringList faint;
     const auto measureAfter = [&](const QString &step) {
@@ -1099,8 +1090,7 @@ void TestReadability::formStaysWholeThroughFontChanges()
 {
     const Desktop desktop(Look::light, 9);
     WindowFixture form;
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     const QSize first = form.window.size();
     QFont font = QApplication::font();
     for (const int pointSize : {12, 16, 9}) {

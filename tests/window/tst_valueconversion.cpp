@@ -440,8 +440,7 @@ void TestValueConversion::anInsertionThatDoesNotFitIsRefusedWhole()
     QFETCH(QString, after);
 
     WindowFixture form;
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    form.show();
     WindowFixture::pick(form.unit(), utf8("КОм"));
     QLineEdit *field = form.value();
     field->setFocus();
