@@ -9,8 +9,8 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 

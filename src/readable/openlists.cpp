@@ -9,8 +9,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLayout>
-#include <QPalette>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QScreen>
 #include <QStyledItemDelegate>

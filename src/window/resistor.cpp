@@ -96,7 +96,8 @@ void keepTextsReadable(QMainWindow *window, const FormControls &controls)
 void nameWhatHasNoText(const QMainWindow *window, const FormControls &controls)
 {
     // The empty tool bar's button for what does not fit.
-    const QList<QToolButton *> buttons = window->findChild<QToolBar *>()->findChildren<QToolButton *>();
+    const QList<QToolButton *> buttons
+        = window->findChild<QToolBar *>()->findChildren<QToolButton *>();
     for (QToolButton *button : buttons)
         button->setAccessibleName(QStringLiteral("Другие кнопки панели инструментов"));
     controls.hint->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка подсказки"));
@@ -114,9 +115,9 @@ Resistor::Resistor(QWidget *parent)
     initResources();
     ui->setupUi(this);
     const FormControls controls(*ui);
-    takeInputWhole(controls.value, longestValueText,
-                   QStringLiteral("Не принято: в поле помещается не больше %1 знаков")
-                       .arg(longestValueText));
+    takeInputWhole(
+        controls.value, longestValueText,
+        QStringLiteral("Не принято: в поле помещается не больше %1 знаков").arg(longestValueText));
 
     // Each band box paints itself before any other slot of its signal runs,
     // so the paint connections come first; none may exist while the form

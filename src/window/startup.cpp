@@ -32,9 +32,8 @@ public:
     {
         restore.setSingleShot(true);
         restore.setInterval(0);
-        connect(&restore, &QTimer::timeout, this, [window] {
-            window->setWindowState(window->windowState() & ~enlarged);
-        });
+        connect(&restore, &QTimer::timeout, this,
+                [window] { window->setWindowState(window->windowState() & ~enlarged); });
         window->installEventFilter(this);
     }
 

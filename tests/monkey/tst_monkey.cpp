@@ -164,8 +164,7 @@ void showBandsOfTypedValue(Shown &shown, const Shown &before)
 // no value and no colours. Whatever the run did to get there.
 QString contradiction(const Shown &shown)
 {
-    if (shown.index[bandCount] != noBandCount
-        || unitAt(shown.index[unitBox]).value() == Unit::none)
+    if (shown.index[bandCount] != noBandCount || unitAt(shown.index[unitBox]).value() == Unit::none)
         return {};
     Shown answer = shown;
     showBandsOfTheField(answer, shown);

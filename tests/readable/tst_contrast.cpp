@@ -65,11 +65,9 @@ void TestContrast::textColourOnAShadedFace_data()
     QTest::newRow("black and white rows: a tie goes to black")
         << std::vector<QColor>{black, white} << black;
     QTest::newRow("mostly dark rows")
-        << std::vector<QColor>{QColor(0x20, 0x20, 0x20), QColor(0x30, 0x30, 0x30), white}
-        << white;
+        << std::vector<QColor>{QColor(0x20, 0x20, 0x20), QColor(0x30, 0x30, 0x30), white} << white;
     QTest::newRow("mostly light rows")
-        << std::vector<QColor>{QColor(0xe0, 0xe0, 0xe0), QColor(0xd0, 0xd0, 0xd0), black}
-        << black;
+        << std::vector<QColor>{QColor(0xe0, 0xe0, 0xe0), QColor(0xd0, 0xd0, 0xd0), black} << black;
 }
 
 void TestContrast::textColourOnAShadedFace()

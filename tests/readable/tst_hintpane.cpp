@@ -28,7 +28,8 @@ std::unique_ptr<QTextEdit> hintPane()
     auto pane = std::make_unique<QTextEdit>();
     pane->setHtml(QStringLiteral(
         "<p style=\"margin:0px\"><span style=\"font-size:7pt;\">Сначала выберите количество "
-        "полос, потом их цвета, либо введите значение в поле &quot;Сопротивление&quot;</span></p>"));
+        "полос, потом их цвета, либо введите значение в поле "
+        "&quot;Сопротивление&quot;</span></p>"));
     pane->setEnabled(false);
     pane->resize(drawnSize);
     return pane;

@@ -20,10 +20,10 @@
 namespace {
 
 const QStringList colourNames{
-    QStringLiteral("Выберите"), QStringLiteral("Серебро"),    QStringLiteral("Золото"),
-    QStringLiteral("Черный"),   QStringLiteral("Коричневый"), QStringLiteral("Красный"),
-    QStringLiteral("Оранжевый"), QStringLiteral("Желтый"),    QStringLiteral("Зеленый"),
-    QStringLiteral("Голубой"),  QStringLiteral("Фиолетовый"), QStringLiteral("Серый"),
+    QStringLiteral("Выберите"),  QStringLiteral("Серебро"),    QStringLiteral("Золото"),
+    QStringLiteral("Черный"),    QStringLiteral("Коричневый"), QStringLiteral("Красный"),
+    QStringLiteral("Оранжевый"), QStringLiteral("Желтый"),     QStringLiteral("Зеленый"),
+    QStringLiteral("Голубой"),   QStringLiteral("Фиолетовый"), QStringLiteral("Серый"),
     QStringLiteral("Белый")};
 
 // A window with one box of thirteen entries, narrower than its longest, at

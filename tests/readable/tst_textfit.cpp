@@ -62,8 +62,7 @@ void TestTextFit::textFitsItsRoom_data()
     row("much too wide, shortened in its own font", "Фиолетовый", 0.6, Shrink::slightly, false, 10);
     row("a tolerance shortened keeps its number", "% - (+/-) 0,25", 0.6, Shrink::slightly, false,
         10);
-    row("as far as readable, whole at 7 pt", "Фиолетовый", 0.75, Shrink::asFarAsReadable, true,
-        7);
+    row("as far as readable, whole at 7 pt", "Фиолетовый", 0.75, Shrink::asFarAsReadable, true, 7);
     row("too wide even at 7 pt", "Фиолетовый", 0.3, Shrink::asFarAsReadable, false, 7);
 }
 

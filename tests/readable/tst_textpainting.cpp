@@ -157,7 +157,8 @@ void TestTextPainting::tooWideAnEntryIsFittedAndWholeInItsTooltip_data()
     QTest::addColumn<qreal>("share"); // of the entry's width that its room takes
     QTest::addColumn<bool>("whole");
     QTest::newRow("fits") << QStringLiteral("Ом") << 1.5 << true;
-    QTest::newRow("a little too wide: whole, smaller") << QStringLiteral("Фиолетовый") << 0.9 << false;
+    QTest::newRow("a little too wide: whole, smaller")
+        << QStringLiteral("Фиолетовый") << 0.9 << false;
     QTest::newRow("a name in a narrow box") << QStringLiteral("Фиолетовый") << 0.5 << false;
     QTest::newRow("a tolerance keeps its number")
         << QStringLiteral("% - (+/-) 0,25") << 0.6 << false;
@@ -174,7 +175,8 @@ void TestTextPainting::tooWideAnEntryIsFittedAndWholeInItsTooltip()
     form.show();
     const TextRecorder::Text shown = paintedText(form.box);
     QVERIFY2(shown.width <= entryField(form.box).width(),
-             qPrintable(QStringLiteral("%1 px in %2").arg(shown.width).arg(entryField(form.box).width())));
+             qPrintable(
+                 QStringLiteral("%1 px in %2").arg(shown.width).arg(entryField(form.box).width())));
     if (whole) {
         QCOMPARE(shown.text, entry);
         QCOMPARE(tooltipOnHovering(form.box), QString());

@@ -352,8 +352,8 @@ void TestAccessibility::theAnswerNamesTheColoursTheBandsShow_data()
     const QList<band::Colour> fourSeven{yellow, violet, black, brown};
     const QString fourSevenNames = utf8("Полосы 1–4: Желтый, Фиолетовый, Черный, Коричневый");
     const QString noColours = utf8("Полосы 1–4 без цветов");
-    QTest::newRow("never coloured") << QList<band::Colour>{} << 0 << QString() << QString()
-                                    << noColours;
+    QTest::newRow("never coloured")
+        << QList<band::Colour>{} << 0 << QString() << QString() << noColours;
     QTest::newRow("picked colours, as the field reads them")
         << fourSeven << 0 << QString() << QString() << fourSevenNames;
     // The field then holds no value, which gives no colours.

@@ -349,9 +349,8 @@ void TestValueConversion::bandCountSetBackShowsWhatTheFieldGives_data()
     QTest::addColumn<QList<band::Colour>>("bands"); // empty: no colours
 
     const QList<band::Colour> fourPointSevenKiloOhm{yellow, violet, black, brown};
-    QTest::newRow("10 typed over 4.7 КОм")
-        << fourPointSevenKiloOhm << QStringLiteral("10")
-        << QList<band::Colour>{brown, black, black, red};
+    QTest::newRow("10 typed over 4.7 КОм") << fourPointSevenKiloOhm << QStringLiteral("10")
+                                           << QList<band::Colour>{brown, black, black, red};
     QTest::newRow("4.7 КОм as the bands showed it")
         << fourPointSevenKiloOhm << QString() << fourPointSevenKiloOhm;
     QTest::newRow("no number typed over 4.7 КОм")
@@ -359,8 +358,8 @@ void TestValueConversion::bandCountSetBackShowsWhatTheFieldGives_data()
     // No value, so no unit either: as at start.
     QTest::newRow("bands that give no value")
         << QList<band::Colour>{yellow, none, violet, brown} << QString() << QList<band::Colour>{};
-    QTest::newRow("nothing picked") << QList<band::Colour>{none, none, none, none} << QString()
-                                    << QList<band::Colour>{};
+    QTest::newRow("nothing picked")
+        << QList<band::Colour>{none, none, none, none} << QString() << QList<band::Colour>{};
 }
 
 // The field and the bands never give two answers: back at "Выберите" the
@@ -625,9 +624,9 @@ void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay_data()
         for (const auto &[unit, bands] : bandsOfFourPointSeven)
             QTest::addRow("%s, unit %s", text.name, unit)
                 << text.text << utf8(unit)
-                << (text.text.size() > 32                          ? untouchedBands()
-                    : text.isFourPointSeven || *unit == '\0' ? bands
-                                                             : noBands());
+                << (text.text.size() > 32                        ? untouchedBands()
+                        : text.isFourPointSeven || *unit == '\0' ? bands
+                                                                 : noBands());
     }
 }
 
