@@ -19,12 +19,12 @@
 
 namespace {
 
-const QStringList colourNames{
-    QStringLiteral("Выберите"),  QStringLiteral("Серебро"),    QStringLiteral("Золото"),
-    QStringLiteral("Черный"),    QStringLiteral("Коричневый"), QStringLiteral("Красный"),
-    QStringLiteral("Оранжевый"), QStringLiteral("Желтый"),     QStringLiteral("Зеленый"),
-    QStringLiteral("Голубой"),   QStringLiteral("Фиолетовый"), QStringLiteral("Серый"),
-    QStringLiteral("Белый")};
+QStringList colourNames()
+{
+    return QString::fromUtf8("Выберите Серебро Золото Черный Коричневый Красный Оранжевый Желтый "
+                             "Зеленый Голубой Фиолетовый Серый Белый")
+        .split(QLatin1Char(' '));
+}
 
 // A window with one box of thirteen entries, narrower than its longest, at
 // the given place on the screen, in a font of the given size.
@@ -36,7 +36,7 @@ struct Form
         font.setPointSize(pointSize);
         window.setFont(font);
         box = new QComboBox(&window);
-        box->addItems(colourNames);
+        box->addItems(colourNames());
         box->setGeometry(10, 10, 6 * pointSize, 25 * pointSize / 9);
         readable::showListsWhole({box});
         window.resize(box->width() + 20, box->height() + 20);

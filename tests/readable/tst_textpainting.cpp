@@ -68,7 +68,7 @@ TextRecorder::Text paintedText(QWidget *widget)
     return texts.front();
 }
 
-const QString ellipsis(QChar(0x2026));
+constexpr QChar ellipsis(0x2026);
 
 qreal widthOf(const QString &text, qreal points)
 {

@@ -512,12 +512,17 @@ void TestAccessibility::aListenerComingBackHearsTheSame()
 namespace {
 
 // What a screen reader is told while the focus stays, as it is told it.
-QStringList announced;
+QStringList &announced()
+{
+    static QStringList messages;
+    return messages;
+}
+
 void recordAnnouncement(QAccessibleEvent *event)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement)
-        announced << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+        announced() << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 #else
     Q_UNUSED(event)
 #endif
@@ -539,13 +544,13 @@ void TestAccessibility::aRefusedInsertionIsAnnounced()
     describedOnArrival(form, "lineEdit");
     form.type(QStringLiteral("4,7"));
     QTest::qWait(0);
-    announced.clear();
+    announced().clear();
     const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(recordAnnouncement);
     QApplication::clipboard()->setText(QStringLiteral("1.234567890123456789012345678e+03"));
     QTest::keyClick(form.value(), Qt::Key_V, Qt::ControlModifier);
     QTest::qWait(0);
     QAccessible::installUpdateHandler(bridge);
-    QCOMPARE(announced, QStringList{utf8("Не принято: в поле помещается не больше 32 знаков")});
+    QCOMPARE(announced(), QStringList{utf8("Не принято: в поле помещается не больше 32 знаков")});
 }
 
 void TestAccessibility::noTwoControlsSoundAlike()
