@@ -70,13 +70,6 @@ struct Form
     QLabel *inGroup = nullptr;
 };
 
-void setFontSize(qreal points)
-{
-    QFont font = QApplication::font();
-    font.setPointSizeF(points);
-    QApplication::setFont(font);
-}
-
 } // namespace
 
 class TestFormGrowth : public QObject
@@ -161,7 +154,7 @@ void TestFormGrowth::formGrowsWithTheFont()
     QFETCH(QRect, label);
     QFETCH(QRect, inGroup);
 
-    setFontSize(points);
+    setApplicationPointSize(points);
     Form form;
     form.show();
     QCOMPARE(form.label->geometry(), label);
@@ -180,15 +173,15 @@ void TestFormGrowth::formGrowsWithTheFont()
 void TestFormGrowth::formFollowsTheFontWhileShown()
 {
     Form form;
-    setFontSize(designPoints);
+    setApplicationPointSize(designPoints);
     form.show();
     QTest::qWait(0);
     const QSize first = form.window.size();
-    setFontSize(18);
+    setApplicationPointSize(18);
     QTRY_COMPARE(form.label->geometry(), QRect(20, 20, 160, 40));
     QTRY_COMPARE(form.window.width(), 400);
     QVERIFY(form.notWhole().isEmpty());
-    setFontSize(designPoints);
+    setApplicationPointSize(designPoints);
     QTRY_COMPARE(form.window.size(), first);
     QCOMPARE(form.label->geometry(), drawnLabel);
     QCOMPARE(form.inGroup->geometry(), drawnInGroup);
@@ -197,7 +190,7 @@ void TestFormGrowth::formFollowsTheFontWhileShown()
 // A desktop may give the menu bar a font of its own, as KDE does.
 void TestFormGrowth::windowGrowsWithABarsFont()
 {
-    setFontSize(designPoints);
+    setApplicationPointSize(designPoints);
     Form form;
     form.show();
     QTest::qWait(0);

@@ -46,13 +46,6 @@ bool wholeInView(const QTextEdit *pane)
         && pane->document()->size().height() <= pane->viewport()->height();
 }
 
-void setFontSize(qreal points)
-{
-    QFont font = QApplication::font();
-    font.setPointSizeF(points);
-    QApplication::setFont(font);
-}
-
 } // namespace
 
 class TestHintPane : public QObject
@@ -140,7 +133,7 @@ void TestHintPane::textStaysWholeInItsPane()
     QFETCH(QSize, pane);
     QFETCH(qreal, grownPoints);
 
-    setFontSize(points);
+    setApplicationPointSize(points);
     const auto hint = hintPane();
     const qreal drawnMargin = hint->document()->documentMargin();
     readable::keepHintWhole(hint.get(), designPoints, smallestPoints);
@@ -195,7 +188,7 @@ void TestHintPane::textTakesItsSizeAgainWhenTheFontComesBack()
     const qreal points = pointSizeOf(hint.get());
     const qreal margin = hint->document()->documentMargin();
     for (const qreal size : {16.0, 12.0, designPoints}) {
-        setFontSize(size);
+        setApplicationPointSize(size);
         QTest::qWait(0);
     }
     QTRY_COMPARE(pointSizeOf(hint.get()), points);

@@ -21,3 +21,10 @@ QString missingStyleOrFont()
             .arg(asked, QString::fromLatin1(qVersion()));
     return {};
 }
+
+void setApplicationPointSize(qreal points)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+}

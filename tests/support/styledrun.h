@@ -6,9 +6,13 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // Why the run cannot measure what it asks for; empty where it can.
 QString missingStyleOrFont();
+
+// The application's font, the run's family, at the given size, as a desktop sets it.
+void setApplicationPointSize(qreal points);
 
 // Skips the test function that calls it where the run cannot measure what it asks for.
 #define SKIP_WITHOUT_THE_RUNS_STYLE_AND_FONT()                                                     \

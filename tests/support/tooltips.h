@@ -14,9 +14,6 @@ class OwnTooltipOnly : public QObject
 {
     Q_OBJECT
 
-public:
-    OwnTooltipOnly() = default;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
