@@ -107,6 +107,12 @@ bool FormGrowth::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FontChange:
         refit.start();
         break;
+    case QEvent::Resize:
+        // A bar lays itself out for a new font in its own time, after the
+        // window may have been fitted to its old height.
+        if (watched != window)
+            refit.start();
+        break;
     case QEvent::Show:
         // Polished, the bars have the metrics of their style; the window is
         // not on the screen yet.
