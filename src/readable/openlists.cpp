@@ -160,10 +160,10 @@ void showEveryEntry(QWidget *popup, QAbstractItemView *list)
     const int missing = entries - list->viewport()->height();
     if (missing <= 0)
         return;
+    // Kept on the screen as it grows (keepOnTheScreen).
     QRect place = popup->geometry();
     place.setHeight(place.height() + missing);
     popup->setGeometry(place);
-    keepOnTheScreen(popup);
 }
 
 void ringAgain(QComboBox *box, QAbstractItemView *list)
@@ -209,6 +209,8 @@ public:
         , box(box)
     {
         box->installEventFilter(this);
+        if (box->window() != box)
+            box->window()->installEventFilter(this);
         layOutAgain.setSingleShot(true);
         layOutAgain.setInterval(0);
         connect(&layOutAgain, &QTimer::timeout, this, [box] {
@@ -266,8 +268,14 @@ bool OpenList::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Move:
     case QEvent::Resize:
-        if (isListPopup(watched) && static_cast<QWidget *>(watched)->isVisible())
+        if (isListPopup(watched) && static_cast<QWidget *>(watched)->isVisible()) {
             keepOnTheScreen(static_cast<QWidget *>(watched));
+        } else if (watched == box || watched == box->window()) {
+            // An open list follows its box wherever the window's growing,
+            // shrinking or moving takes it.
+            if (const QAbstractItemView *list = listOf(box); list != nullptr && list->isVisible())
+                layOutAgain.start();
+        }
         break;
     case QEvent::Show:
         // The popup is shown where its box placed it, before it reaches the screen.

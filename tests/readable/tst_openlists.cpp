@@ -103,6 +103,8 @@ private slots:
     void entriesLieInTheDesktopsColours();
     void openListIsLaidOutAgainForANewFont();
     void openListIsRingedAgainAfterANewStyle();
+    void openListFollowsItsBox_data();
+    void openListFollowsItsBox();
 
 private:
     QString ownStyle;
@@ -158,6 +160,11 @@ void TestOpenLists::listTallerThanTheScreenStaysOnIt()
                             .arg(popup->width())
                             .arg(popup->height())));
     QVERIFY(popup->height() >= screen.height() - 2);
+    // Beside the scroll bar that it needs then, every entry is whole.
+    QVERIFY2(list->sizeHintForColumn(0) <= list->viewport()->width(),
+             qPrintable(QStringLiteral("the entries need %1 px of the list's %2")
+                            .arg(list->sizeHintForColumn(0))
+                            .arg(list->viewport()->width())));
 }
 
 void TestOpenLists::chosenEntryStandsOutAndIsRinged_data()
@@ -235,6 +242,47 @@ void TestOpenLists::openListIsRingedAgainAfterANewStyle()
     const QImage shown = grabbed(list->viewport());
     const QRect entry = list->visualRect(list->currentIndex());
     QCOMPARE(QColor(shown.pixel(entry.left() + 3, entry.center().y())), QColor(Qt::black));
+    const QString notWhole = notShownWhole(form.box);
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
+}
+
+void TestOpenLists::openListFollowsItsBox_data()
+{
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<int>("points"); // the window's font then, as it grows or shrinks
+    QTest::newRow("the box moved right and down") << QPoint(150, 40) << 9;
+    QTest::newRow("the box moved left") << QPoint(-40, 0) << 9;
+    QTest::newRow("a larger font, the box moved as a form grows") << QPoint(60, 30) << 14;
+}
+
+// A form that grows with a new font moves its boxes; an open list stays on
+// its box, its left edge where it was against the box's.
+void TestOpenLists::openListFollowsItsBox()
+{
+    QFETCH(QPoint, by);
+    QFETCH(int, points);
+
+    Form form(9, QPoint(100, 100));
+    form.window.resize(400, 200);
+    form.box->move(60, 20);
+    const QAbstractItemView *list = form.open();
+    const QWidget *popup = list->window();
+    const int offset = popup->x() - form.box->mapToGlobal(QPoint()).x();
+    QFont font = form.window.font();
+    font.setPointSize(points);
+    form.window.setFont(font);
+    form.box->move(form.box->pos() + by);
+    QTRY_COMPARE(popup->x() - form.box->mapToGlobal(QPoint()).x(), offset);
+    QVERIFY(list->isVisible());
+    const QRect box(form.box->mapToGlobal(QPoint()), form.box->size());
+    // Beside its box, over or under it, as the style places it.
+    QVERIFY2(popup->geometry().intersects(box) || popup->geometry().top() == box.bottom() + 1
+                 || popup->geometry().bottom() == box.top() - 1,
+             qPrintable(QStringLiteral("the list at %1,%2, its box at %3,%4")
+                            .arg(popup->x())
+                            .arg(popup->y())
+                            .arg(box.x())
+                            .arg(box.y())));
     const QString notWhole = notShownWhole(form.box);
     QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
 }

@@ -384,6 +384,7 @@ private slots:
     void openListStandsOutAfterAStyleSwitch();
     // Last: a font set for the menu bar alone stays set for every test after it.
     void formStaysWholeThroughFontChanges();
+    void openListStaysOnItsBoxAsTheFormGrows();
 };
 
 // A run for a style or a platform theme asks for it; Qt falls back on its own
@@ -1118,6 +1119,34 @@ void TestReadability::formStaysWholeThroughFontChanges()
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
     QApplication::setFont(font, "QMenuBar");
     QTRY_COMPARE(form.window.size(), first);
+}
+
+// The form grows with the desktop's font while a list is open: the list
+// follows its box, its left edge where it stood against the box's.
+void TestReadability::openListStaysOnItsBoxAsTheFormGrows()
+{
+    const Desktop desktop(Look::light, 9);
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(sixBands);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QComboBox *box = form.bandBox(2);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QWidget *popup = box->view()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    const auto offset = [box, popup] { return popup->x() - box->mapToGlobal(QPoint()).x(); };
+    const int before = offset();
+    QFont font = QApplication::font();
+    for (const int pointSize : {12, 16}) {
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+        QTRY_VERIFY2(notOfItsOneSize(form.window, pointSize).isEmpty(),
+                     qPrintable(notOfItsOneSize(form.window, pointSize)));
+        QTRY_COMPARE(offset(), before);
+        QVERIFY(box->view()->isVisible());
+        QVERIFY(popup->screen()->availableGeometry().contains(popup->geometry()));
+    }
+    box->hidePopup();
 }
 
 QTEST_MAIN(TestReadability)
