@@ -187,10 +187,11 @@ void TestHintPane::textTakesItsSizeAgainWhenTheFontComesBack()
     QTest::qWait(0);
     const qreal points = pointSizeOf(hint.get());
     const qreal margin = hint->document()->documentMargin();
-    for (const qreal size : {16.0, 12.0, designPoints}) {
+    for (const qreal size : {16.0, 12.0}) {
         setApplicationPointSize(size);
-        QTest::qWait(0);
+        QTRY_VERIFY(pointSizeOf(hint.get()) > points);
     }
+    setApplicationPointSize(designPoints);
     QTRY_COMPARE(pointSizeOf(hint.get()), points);
     QCOMPARE(hint->document()->documentMargin(), margin);
 }

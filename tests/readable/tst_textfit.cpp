@@ -42,6 +42,7 @@ private slots:
     void textFitsItsRoom_data();
     void textFitsItsRoom();
     void tooShortARoomTakesTheLargestFontThatFits();
+    void eachWayOfShrinkingFitsOnItsOwn();
 };
 
 void TestTextFit::textFitsItsRoom_data()
@@ -107,6 +108,19 @@ void TestTextFit::tooShortARoomTakesTheLargestFontThatFits()
     QFont halfAPointLarger = shown.font;
     halfAPointLarger.setPointSizeF(shown.font.pointSizeF() + 0.5);
     QVERIFY(QFontMetricsF(halfAPointLarger).height() > room.height());
+}
+
+// The same text in the same room, fitted one way and then the other: each
+// gets its own answer, though the first is kept for the next paint.
+void TestTextFit::eachWayOfShrinkingFitsOnItsOwn()
+{
+    const QString text = QStringLiteral("Фиолетовый");
+    const QSizeF room = roomOfWidth(widthOf(text, 0.75));
+    const Fitted slightly = fitted(text, designFont(), room, Shrink::slightly);
+    const Fitted asFar = fitted(text, designFont(), room, Shrink::asFarAsReadable);
+    QVERIFY(slightly.text != text);
+    QCOMPARE(asFar.text, text);
+    QVERIFY(asFar.font.pointSizeF() < slightly.font.pointSizeF());
 }
 
 QTEST_MAIN(TestTextFit)

@@ -18,6 +18,8 @@ class TestTitleRoom : public QObject
 private slots:
     void titleRoomStopsAtTheControls_data();
     void titleRoomStopsAtTheControls();
+    void aControlJustInsideTheMarginStopsTheRoomBelow_data();
+    void aControlJustInsideTheMarginStopsTheRoomBelow();
 };
 
 void TestTitleRoom::titleRoomStopsAtTheControls_data()
@@ -54,6 +56,31 @@ void TestTitleRoom::titleRoomStopsAtTheControls()
     QCOMPARE(room.right(), stopsRight ? 120 - margin : 300 - margin);
     for (const QRect &place : controls)
         QVERIFY(!QRectF(place).intersects(room));
+}
+
+void TestTitleRoom::aControlJustInsideTheMarginStopsTheRoomBelow_data()
+{
+    QTest::addColumn<int>("past"); // the control's left, in pixels past the margin
+    QTest::addColumn<bool>("stopsBelow");
+    QTest::newRow("at the margin") << 0 << true;
+    QTest::newRow("a pixel past it, as a frame's pixel leaves it") << 1 << true;
+    QTest::newRow("two pixels past it: beside the title") << 2 << false;
+}
+
+// A control at the group's left edge stands under the title's place, and the
+// room ends above it; one further right stands beside the title.
+void TestTitleRoom::aControlJustInsideTheMarginStopsTheRoomBelow()
+{
+    QFETCH(int, past);
+    QFETCH(bool, stopsBelow);
+
+    QGroupBox group(QStringLiteral("Сопротивление"));
+    group.setFont(QFont(QStringLiteral("Sans Serif"), 10));
+    group.resize(300, 60);
+    const qreal margin = std::floor(QFontMetricsF(group.font()).height() / 2);
+    (new QWidget(&group))->setGeometry(static_cast<int>(margin) + past, 12, 100, 16);
+    const QRectF room = readable::titleRoom(&group);
+    QCOMPARE(room.bottom() == 12.0, stopsBelow);
 }
 
 QTEST_MAIN(TestTitleRoom)
