@@ -70,8 +70,9 @@ void TestFontless::windowStartsAndAnswers()
     WindowFixture::pick(form.bandCount(), QStringLiteral("4"));
     form.setValueBands({yellow, violet, black, brown});
     QCOMPARE(form.value()->text(), QStringLiteral("4.7"));
-    QCOMPARE(form.unit()->currentText(), QString::fromUtf8("КОм"));
-    WindowFixture::pick(form.bandCount(), QString::fromUtf8("Выберите"));
+    const QString kiloOhm = QStringLiteral("КОм");
+    QCOMPARE(form.unit()->currentText(), kiloOhm);
+    WindowFixture::pick(form.bandCount(), QStringLiteral("Выберите"));
     form.value()->selectAll();
     form.type(QStringLiteral("2,2"));
     QCOMPARE(form.valueBands(), (QList<band::Colour>{red, red, black, brown}));

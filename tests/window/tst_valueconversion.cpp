@@ -621,12 +621,14 @@ void TestValueConversion::strangeTextChangesOnlyWhatTheRulesSay_data()
         {"ГОм", {yellow, violet, black, violet}},
     };
     for (const Text &text : texts) {
-        for (const auto &[unit, bands] : bandsOfFourPointSeven)
-            QTest::addRow("%s, unit %s", text.name, unit)
-                << text.text << utf8(unit)
-                << (text.text.size() > 32                        ? untouchedBands()
-                        : text.isFourPointSeven || *unit == '\0' ? bands
-                                                                 : noBands());
+        for (const auto &[unit, bands] : bandsOfFourPointSeven) {
+            QList<band::Colour> shown = noBands();
+            if (text.text.size() > 32)
+                shown = untouchedBands();
+            else if (text.isFourPointSeven || *unit == '\0')
+                shown = bands;
+            QTest::addRow("%s, unit %s", text.name, unit) << text.text << utf8(unit) << shown;
+        }
     }
 }
 
