@@ -6,10 +6,12 @@
 #include "styledrun.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 
@@ -70,6 +72,13 @@ struct Form
     QLabel *inGroup = nullptr;
 };
 
+// The point size whose font is pixels tall at the screen's font resolution:
+// 96 dpi offscreen in Qt 6, 100 in Qt 5.
+qreal pointsOfPixels(qreal pixels)
+{
+    return pixels * 72 / QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+}
+
 } // namespace
 
 class TestFormGrowth : public QObject
@@ -104,57 +113,59 @@ void TestFormGrowth::cleanup()
 
 void TestFormGrowth::growthFollowsTheFont_data()
 {
-    QTest::addColumn<qreal>("points");
-    QTest::addColumn<int>("pixels"); // a font sized in pixels, where not 0
+    QTest::addColumn<qreal>("pixels");
+    QTest::addColumn<bool>("inPixels"); // a font sized in pixels, not points
     QTest::addColumn<qreal>("growth");
-    // At 96 dpi, offscreen.
-    QTest::newRow("the design's 9 pt") << 9.0 << 0 << 1.0;
-    QTest::newRow("9.4 pt, within a twentieth") << 9.4 << 0 << 1.0;
-    QTest::newRow("8 pt never shrinks the form") << 8.0 << 0 << 1.0;
-    QTest::newRow("12 pt") << 12.0 << 0 << 12.0 / 9;
-    QTest::newRow("18 pt") << 18.0 << 0 << 2.0;
-    QTest::newRow("24 px") << 0.0 << 24 << 2.0;
+    // The design's 9 pt at 96 dpi are 12 px.
+    QTest::newRow("the design's 12 px") << 12.0 << false << 1.0;
+    QTest::newRow("12.5 px, within a twentieth") << 12.5 << false << 1.0;
+    QTest::newRow("10 px never shrinks the form") << 10.0 << false << 1.0;
+    QTest::newRow("16 px") << 16.0 << false << 16.0 / 12;
+    QTest::newRow("24 px") << 24.0 << false << 2.0;
+    QTest::newRow("24 px, sized in pixels") << 24.0 << true << 2.0;
 }
 
 void TestFormGrowth::growthFollowsTheFont()
 {
-    QFETCH(qreal, points);
-    QFETCH(int, pixels);
+    QFETCH(qreal, pixels);
+    QFETCH(bool, inPixels);
     QFETCH(qreal, growth);
 
     QWidget widget;
     QFont font = widget.font();
-    if (pixels > 0)
-        font.setPixelSize(pixels);
+    if (inPixels)
+        font.setPixelSize(qRound(pixels));
     else
-        font.setPointSizeF(points);
+        font.setPointSizeF(pointsOfPixels(pixels));
     widget.setFont(font);
     QCOMPARE(readable::fontGrowth(&widget, designPoints), growth);
-    if (pixels == 0)
-        QCOMPARE(readable::pointGrowth(&widget, designPoints), growth);
+    // Points grow as points do, whatever the font resolution.
+    if (!inPixels && growth > 1)
+        QCOMPARE(readable::pointGrowth(&widget, designPoints),
+                 QFontInfo(font).pointSizeF() / designPoints);
 }
 
 void TestFormGrowth::formGrowsWithTheFont_data()
 {
-    QTest::addColumn<qreal>("points");
+    QTest::addColumn<qreal>("pixels");
     QTest::addColumn<int>("width");
     QTest::addColumn<QRect>("label");
     QTest::addColumn<QRect>("inGroup");
-    QTest::newRow("9 pt, as drawn") << 9.0 << 200 << drawnLabel << drawnInGroup;
-    QTest::newRow("9.4 pt, as drawn") << 9.4 << 200 << drawnLabel << drawnInGroup;
+    QTest::newRow("12 px, as drawn") << 12.0 << 200 << drawnLabel << drawnInGroup;
+    QTest::newRow("12.5 px, as drawn") << 12.5 << 200 << drawnLabel << drawnInGroup;
     // Edges rounded, so that widgets that met still meet.
-    QTest::newRow("12 pt") << 12.0 << 267 << QRect(13, 13, 107, 27) << QRect(7, 27, 80, 26);
-    QTest::newRow("18 pt") << 18.0 << 400 << QRect(20, 20, 160, 40) << QRect(10, 40, 120, 40);
+    QTest::newRow("16 px") << 16.0 << 267 << QRect(13, 13, 107, 27) << QRect(7, 27, 80, 26);
+    QTest::newRow("24 px") << 24.0 << 400 << QRect(20, 20, 160, 40) << QRect(10, 40, 120, 40);
 }
 
 void TestFormGrowth::formGrowsWithTheFont()
 {
-    QFETCH(qreal, points);
+    QFETCH(qreal, pixels);
     QFETCH(int, width);
     QFETCH(QRect, label);
     QFETCH(QRect, inGroup);
 
-    setApplicationPointSize(points);
+    setApplicationPointSize(pointsOfPixels(pixels));
     Form form;
     form.show();
     QCOMPARE(form.label->geometry(), label);
@@ -173,15 +184,15 @@ void TestFormGrowth::formGrowsWithTheFont()
 void TestFormGrowth::formFollowsTheFontWhileShown()
 {
     Form form;
-    setApplicationPointSize(designPoints);
+    setApplicationPointSize(pointsOfPixels(12));
     form.show();
     QTest::qWait(0);
     const QSize first = form.window.size();
-    setApplicationPointSize(18);
+    setApplicationPointSize(pointsOfPixels(24));
     QTRY_COMPARE(form.label->geometry(), QRect(20, 20, 160, 40));
     QTRY_COMPARE(form.window.width(), 400);
     QVERIFY(form.notWhole().isEmpty());
-    setApplicationPointSize(designPoints);
+    setApplicationPointSize(pointsOfPixels(12));
     QTRY_COMPARE(form.window.size(), first);
     QCOMPARE(form.label->geometry(), drawnLabel);
     QCOMPARE(form.inGroup->geometry(), drawnInGroup);
@@ -190,7 +201,7 @@ void TestFormGrowth::formFollowsTheFontWhileShown()
 // A desktop may give the menu bar a font of its own, as KDE does.
 void TestFormGrowth::windowGrowsWithABarsFont()
 {
-    setApplicationPointSize(designPoints);
+    setApplicationPointSize(pointsOfPixels(12));
     Form form;
     form.show();
     QTest::qWait(0);

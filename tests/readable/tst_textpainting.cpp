@@ -200,15 +200,24 @@ void TestTextPainting::tooWideAnEntryIsFittedAndWholeInItsTooltip()
 // it is whole.
 void TestTextPainting::noEntryLooksLikeAnother()
 {
+    // At 12 pt, which a little smaller does not take to 7 pt, in a room a
+    // few pixels wider than the entry at 7 pt, as metrics differ by a pixel
+    // or two from one way of measuring to another.
+    QFont font = QApplication::font();
+    font.setPointSize(12);
+    QApplication::setFont(font);
     const QString silver = QStringLiteral("Серебро");
-    BoxForm form({silver, QStringLiteral("Серебряный")}, widthOf(silver, 7) + 1);
+    BoxForm form({silver, QStringLiteral("Серебряный")}, widthOf(silver, 7) + 8);
     readable::fitEntries({form.box});
     form.show();
     const TextRecorder::Text shown = paintedText(form.box);
-    QCOMPARE(shown.text, silver);
-    QVERIFY(shown.pointSize >= 7);
     form.box->setCurrentIndex(1);
-    QVERIFY2(paintedText(form.box).text != silver, qPrintable(paintedText(form.box).text));
+    const QString other = paintedText(form.box).text;
+    font.setPointSize(9);
+    QApplication::setFont(font);
+    QCOMPARE(shown.text, silver);
+    QVERIFY(shown.pointSize >= 7 && shown.pointSize < 9.6);
+    QVERIFY2(other != silver, qPrintable(other));
 }
 
 void TestTextPainting::tooWideALabelIsFittedAndWholeInItsTooltip_data()

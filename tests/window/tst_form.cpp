@@ -139,6 +139,11 @@ void TestForm::widgetsHaveTheirPlaces()
 
 void TestForm::windowHasOneFixedSize()
 {
+    // The design font, whatever the platform's own: Qt 5's offscreen one is larger.
+    const QFont platformFont = QApplication::font();
+    QFont design = platformFont;
+    design.setPointSize(9);
+    QApplication::setFont(design);
     WindowFixture form;
     const Resistor &window = form.window;
     QCOMPARE(window.objectName(), QStringLiteral("Resistor"));
@@ -148,13 +153,17 @@ void TestForm::windowHasOneFixedSize()
     QCOMPARE(window.menuBar()->geometry(), QRect(0, 0, 494, 23));
     // A window that cannot be resized offers no grip to resize it.
     form.show();
-    // As drawn, in the 9 pt font at 96 dpi that the form was drawn for.
-    QCOMPARE(window.size(), QSize(494, 207));
+    // As drawn, in the 9 pt font that the form was drawn for: 494 × 207, or
+    // as tall as a style's bars need to leave the form its 151 px.
+    QCOMPARE(window.width(), 494);
+    if (window.height() != 207)
+        QCOMPARE(window.centralWidget()->height(), 151);
     QCOMPARE(window.minimumSize(), window.size());
     QCOMPARE(window.maximumSize(), window.size());
     const QList<QSizeGrip *> grips = window.findChildren<QSizeGrip *>();
     for (const QSizeGrip *grip : grips)
         QVERIFY(!grip->isVisible());
+    QApplication::setFont(platformFont);
 }
 
 void TestForm::captions_data()

@@ -253,11 +253,13 @@ QStringList faintTextsOfTheWindow(const WindowFixture &form)
 
 // The window's width: the 494 px the form was drawn at for a 9 pt font at
 // 96 dpi, grown as the font's pixels grow past a twentieth more, at the font
-// resolutions the runs have: 96 dpi, and Qt 5's 144 under QT_FONT_DPI.
+// resolutions the runs have: 96 dpi, 100 (Qt 5's offscreen platform, and an
+// X server that names none), and Qt 5's 144 under QT_FONT_DPI.
 int windowWidthAt(int pointSize, int dpi)
 {
     static const QHash<int, QHash<int, int>> widths{
         {96, {{9, 494}, {10, 549}, {11, 604}, {12, 659}, {14, 768}, {16, 878}}},
+        {100, {{9, 494}, {10, 572}, {11, 629}, {12, 686}, {14, 800}, {16, 915}}},
         {144, {{9, 741}, {10, 823}, {11, 906}, {12, 988}, {14, 1153}, {16, 1317}}},
     };
     const int width = widths.value(dpi).value(pointSize);
