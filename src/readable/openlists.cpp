@@ -273,7 +273,10 @@ bool OpenList::eventFilter(QObject *watched, QEvent *event)
         } else if (watched == box || watched == box->window()) {
             // An open list follows its box wherever the window's growing,
             // shrinking or moving takes it.
-            if (const QAbstractItemView *list = listOf(box); list != nullptr && list->isVisible())
+            // Once for a run of moves; a restart would put off a laying out
+            // that a new style or font has asked for.
+            if (const QAbstractItemView *list = listOf(box);
+                list != nullptr && list->isVisible() && !layOutAgain.isActive())
                 layOutAgain.start();
         }
         break;
