@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -269,19 +270,19 @@ int windowWidthAt(int pointSize, int dpi)
 }
 
 // Whether the window has its one size for the font: its width, as tall as
-// drawn or as its form needs below the bars, and no other size to take.
+// drawn or as its bars and form need, and no other size to take.
 QString notOfItsOneSize(const Resistor &window, int pointSize)
 {
     const int width = windowWidthAt(pointSize, window.logicalDpiY());
-    const QWidget *form = window.centralWidget();
-    const int formNeeds = form->childrenRect().bottom() + 1;
     if (window.width() != width)
         return QStringLiteral("%1 px wide, not %2").arg(window.width()).arg(width);
-    if (window.height() < 207 || (window.height() > 207 && form->height() != formNeeds))
-        return QStringLiteral("%1 px tall, the form %2 px of the %3 it needs")
+    // As Qt lays the bars and the form out: laid out for the font already,
+    // not on the way to it.
+    const int needs = std::max(207, window.layout()->totalSizeHint().height());
+    if (window.height() != needs)
+        return QStringLiteral("%1 px tall, where the bars and the form need %2")
             .arg(window.height())
-            .arg(form->height())
-            .arg(formNeeds);
+            .arg(needs);
     if (window.minimumSize() != window.size() || window.maximumSize() != window.size())
         return QStringLiteral("the window can be resized");
     return {};
