@@ -209,6 +209,7 @@ public:
         , box(box)
     {
         box->installEventFilter(this);
+        // The window the box stands in now, whose moves take the box along.
         if (box->window() != box)
             box->window()->installEventFilter(this);
         layOutAgain.setSingleShot(true);
@@ -272,9 +273,8 @@ bool OpenList::eventFilter(QObject *watched, QEvent *event)
             keepOnTheScreen(static_cast<QWidget *>(watched));
         } else if (watched == box || watched == box->window()) {
             // An open list follows its box wherever the window's growing,
-            // shrinking or moving takes it.
-            // Once for a run of moves; a restart would put off a laying out
-            // that a new style or font has asked for.
+            // shrinking or moving takes it: laid out once for a run of moves,
+            // as a restart would put off what a new style or font asked for.
             if (const QAbstractItemView *list = listOf(box);
                 list != nullptr && list->isVisible() && !layOutAgain.isActive())
                 layOutAgain.start();
