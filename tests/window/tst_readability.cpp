@@ -1110,7 +1110,7 @@ void TestReadability::formStaysWholeThroughFontChanges()
             cuts.isEmpty(),
             qPrintable(QStringLiteral("%1 pt: ").arg(pointSize) + cuts.join(QStringLiteral("; "))));
     }
-    QCOMPARE(form.window.size(), first);
+    QTRY_COMPARE(form.window.size(), first);
     QFont menuFont = font;
     menuFont.setPointSize(14);
     QApplication::setFont(menuFont, "QMenuBar");
