@@ -3,6 +3,7 @@
 
 #include "formgrowth.h"
 
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -10,9 +11,11 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +27,11 @@ namespace {
 // Within a twentieth of the design's font, the form keeps the size it was
 // drawn at, and its texts fit as they do in that font.
 constexpr qreal leastGrowth = 1.05;
+// Below half its size, a form's texts could not be shortened to anything
+// that reads: there the window leaves its screen rather.
+constexpr qreal smallestGrowth = 0.5;
+// How long a window manager takes at most to answer a resize or a move.
+constexpr int windowSystemsAnswer = 1000;
 
 // The form's own widgets: those of the central widget and of its groups, not
 // the parts that a widget such as the hint pane lays out inside itself.
@@ -69,14 +77,28 @@ protected:
 
 private:
     void fit();
+    void place(qreal growth);
+    int neededHeight() const;
+    QRect room() const;
+    qreal growthOnTheScreen(const QRect &room) const;
+    int windowHeight(qreal growth, int needed) const;
+    void keepOnTheScreen(const QRect &room);
 
     QMainWindow *window;
     qreal designPoints;
     QSize drawnSize;
+    // Where the form's widgets reach as drawn.
+    QRect drawnForm;
     // Each widget of the form, with the place it was drawn at.
     std::vector<std::pair<QPointer<QWidget>, QRect>> drawnPlaces;
     // A new style or font reaches the bars one by one, after the window.
     QTimer refit;
+    // The room on the screen that the window was last fitted to.
+    QRect fittedRoom;
+    // A window system may answer a resize and a move out of order, the
+    // older answer taking the window off its screen again: until it has
+    // answered, the window is brought back after each.
+    QDeadlineTimer comingBack;
 };
 
 FormGrowth::FormGrowth(QMainWindow *window, qreal designPoints)
@@ -84,6 +106,7 @@ FormGrowth::FormGrowth(QMainWindow *window, qreal designPoints)
     , window(window)
     , designPoints(designPoints)
     , drawnSize(window->size())
+    , drawnForm(window->centralWidget()->childrenRect())
 {
     for (QWidget *widget : formWidgets(window->centralWidget()))
         drawnPlaces.emplace_back(widget, widget->geometry());
@@ -112,6 +135,8 @@ bool FormGrowth::eventFilter(QObject *watched, QEvent *event)
         // window may have been fitted to its old height.
         if (watched != window)
             refit.start();
+        else if (!comingBack.hasExpired())
+            keepOnTheScreen(fittedRoom);
         break;
     case QEvent::Show:
         // Polished, the bars have the metrics of their style; the window is
@@ -119,23 +144,30 @@ bool FormGrowth::eventFilter(QObject *watched, QEvent *event)
         if (watched == window)
             fit();
         break;
+    case QEvent::Move:
+        // A window manager gives the window its frame once it has placed it,
+        // and a screen of its own as it is moved there.
+        if (watched == window && room() != fittedRoom)
+            refit.start();
+        else if (watched == window && !comingBack.hasExpired())
+            keepOnTheScreen(fittedRoom);
+        break;
     default:
         break;
     }
     return false;
 }
 
-void FormGrowth::fit()
+void FormGrowth::place(qreal growth)
 {
-    const qreal by = readable::fontGrowth(window, designPoints);
     // The widgets are placed together, so the first tells where all stand:
     // at the font the form was drawn for, where they stand from the start.
     const bool inPlace = drawnPlaces.empty() || drawnPlaces.front().first.isNull()
-        || drawnPlaces.front().first->geometry() == grown(drawnPlaces.front().second, by);
+        || drawnPlaces.front().first->geometry() == grown(drawnPlaces.front().second, growth);
     if (!inPlace) {
         for (const auto &[widget, drawn] : drawnPlaces) {
             if (!widget.isNull())
-                widget->setGeometry(grown(drawn, by));
+                widget->setGeometry(grown(drawn, growth));
         }
     }
     QWidget *form = window->centralWidget();
@@ -143,11 +175,89 @@ void FormGrowth::fit()
     // down to the lowest of them.
     const QRect placed = form->childrenRect();
     form->setMinimumSize(placed.right() + 1, placed.bottom() + 1);
+}
+
+int FormGrowth::neededHeight() const
+{
     QLayout *layout = window->layout();
     layout->invalidate();
-    const int needed = layout->totalSizeHint().height();
-    window->setFixedSize(grown(QRect(QPoint(), drawnSize), by).width(),
-                         std::max(drawnSize.height(), needed));
+    return layout->totalSizeHint().height();
+}
+
+// As tall as drawn, or shrunk alike, or as the bars and the form need.
+int FormGrowth::windowHeight(qreal growth, int needed) const
+{
+    return std::max(
+        std::min(drawnSize.height(), grown(QRect(QPoint(), drawnSize), growth).height()), needed);
+}
+
+// The room that the window has inside its frame on its screen's free area.
+QRect FormGrowth::room() const
+{
+    const QScreen *screen = window->screen();
+    if (screen == nullptr)
+        return {};
+    QMargins frame
+        = window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+    // At a fractional scale the frame's margins are rounded to whole pixels
+    // of the window's: a pixel more on each side keeps the frame inside.
+    const qreal scale = screen->devicePixelRatio();
+    if (scale != std::round(scale))
+        frame += QMargins(1, 1, 1, 1);
+    return screen->availableGeometry() - frame;
+}
+
+// The growth of the font, or less where the window would not fit its screen
+// at it, even less than the design's size on a screen scaled too far for it:
+// the bars keep their heights, the form grows as wide as tall.
+qreal FormGrowth::growthOnTheScreen(const QRect &room) const
+{
+    const qreal wanted = readable::fontGrowth(window, designPoints);
+    if (!room.isValid())
+        return wanted;
+    const int bars = neededHeight() - window->centralWidget()->minimumHeight();
+    const auto fits = [&](qreal growth) {
+        const QRect form = grown(drawnForm, growth);
+        return grown(QRect(QPoint(), drawnSize), growth).width() <= room.width()
+            && windowHeight(growth, bars + form.bottom() + 1) <= room.height();
+    };
+    if (fits(wanted))
+        return wanted;
+    qreal growth = std::min({wanted, qreal(room.width()) / drawnSize.width(),
+                             qreal(room.height() - bars) / (drawnForm.bottom() + 1)});
+    // Rounded edges may still stand a pixel out.
+    while (growth > smallestGrowth && !fits(growth))
+        growth -= 1.0 / drawnSize.width();
+    return std::max(smallestGrowth, growth);
+}
+
+void FormGrowth::fit()
+{
+    const QRect screenRoom = room();
+    fittedRoom = screenRoom;
+    const qreal by = growthOnTheScreen(screenRoom);
+    place(by);
+    const QSize size(grown(QRect(QPoint(), drawnSize), by).width(),
+                     windowHeight(by, neededHeight()));
+    const bool resized = size != window->size();
+    window->setFixedSize(size);
+    if (!resized || !screenRoom.isValid())
+        return;
+    keepOnTheScreen(screenRoom);
+    comingBack.setRemainingTime(windowSystemsAnswer);
+}
+
+// A window that grew past its screen's edge comes back onto it; one that the
+// user moves partly off the screen at a size that fits stays where it is.
+void FormGrowth::keepOnTheScreen(const QRect &room)
+{
+    const QRect shown = window->geometry();
+    if (room.contains(shown))
+        return;
+    const QPoint at(
+        std::max(room.left(), std::min(shown.left(), room.right() + 1 - shown.width())),
+        std::max(room.top(), std::min(shown.top(), room.bottom() + 1 - shown.height())));
+    window->move(window->pos() + (at - shown.topLeft()));
 }
 
 } // namespace

@@ -26,10 +26,15 @@ qreal pointGrowth(const QWidget *widget, qreal designPoints);
 // form grows by the font's growth, so that each text fits its place as it
 // did, and shrinks back with the font; the window is as wide as the grown
 // form and as tall as the bars, which keep their own heights, need to leave
-// it whole. The size is worked out again when the style or the font of the
-// window or of a bar changes, and the window keeps its minimum and maximum at
-// it, which the user cannot change. The window's size and the form's places,
-// as they stand now, are those it was drawn at.
+// it whole. The growth stops where the window, frame included, would leave
+// its screen's free area, on a screen scaled too far for the form even below
+// the size drawn, down to half of it: the form keeps that size, and its texts
+// fit it as at any size. A window that grows past its screen's edge comes
+// back onto it. The size is worked out again when the style or the font of
+// the window or of a bar changes, or the window is moved to another screen,
+// and the window keeps its minimum and maximum at it, which the user cannot
+// change. The window's size and the form's places, as they stand now, are
+// those it was drawn at.
 void growWithFont(QMainWindow *window, qreal designPoints);
 
 } // namespace readable

@@ -51,6 +51,7 @@ public:
         , smallestPoints(smallestPoints)
         , drawnMargin(pane->document()->documentMargin())
         , drawnPointSize(shownPointSize(pane->document()))
+        , drawnWidth(pane->width())
     {
         refit.setSingleShot(true);
         refit.setInterval(0);
@@ -77,6 +78,7 @@ private:
     // The margin and size the form gives the text.
     qreal drawnMargin;
     qreal drawnPointSize;
+    int drawnWidth;
     // Once the pane has laid its text out for its new size or font.
     QTimer refit;
 };
@@ -115,8 +117,13 @@ void HintPane::makeReadable()
 void HintPane::fitText()
 {
     QTextDocument *document = pane->document();
-    // The text grows with the font as the pane does.
-    const qreal growth = readable::pointGrowth(pane, designPoints);
+    // The text grows with the font as the pane does, and no further where a
+    // screen too small for the font's form keeps the pane smaller; there it
+    // may shrink below its floor alike.
+    const qreal grownWidth = drawnWidth * readable::fontGrowth(pane, designPoints);
+    const qreal held = pane->width() + 1 < grownWidth ? pane->width() / grownWidth : 1.0;
+    const qreal paneGrowth = readable::pointGrowth(pane, designPoints) * held;
+    const qreal growth = std::max(1.0, paneGrowth);
     const qreal grownPointSize
         = std::max(smallestPoints, std::round(2 * drawnPointSize * growth) / 2);
     // A text that fits as the form gives it is left as it is, which costs
@@ -130,8 +137,8 @@ void HintPane::fitText()
     if (textFits(pane))
         return;
     document->setDocumentMargin(std::min(drawnMargin, tightMargin));
-    for (qreal size = grownPointSize - 0.5; !textFits(pane) && size >= smallestPoints * growth;
-         size -= 0.5)
+    for (qreal size = grownPointSize - 0.5;
+         !textFits(pane) && size >= smallestPoints * std::min(growth, paneGrowth); size -= 0.5)
         setTextSize(document, size);
 }
 

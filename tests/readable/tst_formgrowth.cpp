@@ -14,6 +14,9 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
+
+#include <cmath>
 
 namespace {
 
@@ -72,6 +75,53 @@ struct Form
     QLabel *inGroup = nullptr;
 };
 
+// The room inside the window's frame on the free area of its screen.
+QRect roomOf(const QMainWindow &window)
+{
+    return window.screen()->availableGeometry()
+        - (window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins());
+}
+
+// Whether the window, frame included, lies whole on its screen, grown as far
+// as the screen leaves room for: as wide or as tall as the room, and the
+// form grown alike as wide as tall.
+QString notHeldByItsScreen(const QMainWindow &window, const QLabel *label)
+{
+    const QRect room = roomOf(window);
+    if (!window.screen()->availableGeometry().contains(window.frameGeometry()))
+        return QStringLiteral("the window at %1,%2 %3×%4 lies off its screen %5×%6")
+            .arg(window.frameGeometry().x())
+            .arg(window.frameGeometry().y())
+            .arg(window.frameGeometry().width())
+            .arg(window.frameGeometry().height())
+            .arg(window.screen()->availableGeometry().width())
+            .arg(window.screen()->availableGeometry().height());
+    if (window.width() < room.width() - 2 && window.height() < room.height() - 2)
+        return QStringLiteral("the window is %1×%2 in a room of %3×%4")
+            .arg(window.width())
+            .arg(window.height())
+            .arg(room.width())
+            .arg(room.height());
+    const qreal growth = qreal(window.width()) / drawnSize.width();
+    if (std::abs(label->width() - drawnLabel.width() * growth) > 1
+        || std::abs(label->height() - drawnLabel.height() * growth) > 1)
+        return QStringLiteral("a label of %1×%2 in a form grown by %3")
+            .arg(label->width())
+            .arg(label->height())
+            .arg(growth);
+    return {};
+}
+
+const QScreen *screenNamed(const QString &name)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
 // The point size whose font is pixels tall at the screen's font resolution:
 // 96 dpi offscreen in Qt 6, 100 in Qt 5.
 qreal pointsOfPixels(qreal pixels)
@@ -94,6 +144,12 @@ private slots:
     void formGrowsWithTheFont();
     void formFollowsTheFontWhileShown();
     void windowGrowsWithABarsFont();
+    void formGrowsNoFurtherThanItsScreen_data();
+    void formGrowsNoFurtherThanItsScreen();
+    void windowComesBackOntoItsScreen();
+    void windowMovedPartlyOffItsScreenStays();
+    void windowFitsTheScreenItIsMovedTo_data();
+    void windowFitsTheScreenItIsMovedTo();
 
 private:
     QFont desktopFont;
@@ -216,6 +272,101 @@ void TestFormGrowth::windowGrowsWithABarsFont()
     const QString notWhole = form.notWhole();
     QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
     QCOMPARE(form.window.width(), drawnSize.width());
+}
+
+void TestFormGrowth::formGrowsNoFurtherThanItsScreen_data()
+{
+    QTest::addColumn<qreal>("pixels");
+    // 800 px wide, as wide as the smallest screen the runs have.
+    QTest::newRow("48 px") << 48.0;
+    QTest::newRow("120 px") << 120.0;
+}
+
+// Where the font would grow the window past its screen, the window grows as
+// far as the screen's free area leaves room for, frame included; every widget
+// of the form in it, placed alike.
+void TestFormGrowth::formGrowsNoFurtherThanItsScreen()
+{
+    QFETCH(qreal, pixels);
+
+    setApplicationPointSize(pointsOfPixels(pixels));
+    Form form;
+    form.show();
+    QTRY_VERIFY2(notHeldByItsScreen(form.window, form.label).isEmpty(),
+                 qPrintable(notHeldByItsScreen(form.window, form.label)));
+    const QString notWhole = form.notWhole();
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
+}
+
+// A window that grows past its screen's right or lower edge is moved back
+// onto the screen.
+void TestFormGrowth::windowComesBackOntoItsScreen()
+{
+    setApplicationPointSize(pointsOfPixels(12));
+    Form form;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    form.window.move(screen.right() - 250, screen.bottom() - 180);
+    form.show();
+    QTest::qWait(0);
+    QVERIFY(screen.contains(form.window.frameGeometry()));
+    setApplicationPointSize(pointsOfPixels(24));
+    QTRY_COMPARE(form.window.width(), 400);
+    QTRY_VERIFY(screen.contains(form.window.frameGeometry()));
+}
+
+// Once it has come back, the window is where the user puts it, partly off
+// the screen too.
+void TestFormGrowth::windowMovedPartlyOffItsScreenStays()
+{
+    setApplicationPointSize(pointsOfPixels(12));
+    Form form;
+    form.show();
+    setApplicationPointSize(pointsOfPixels(24));
+    QTRY_COMPARE(form.window.width(), 400);
+    QTest::qWait(1100);
+    const QRect screen = form.window.screen()->availableGeometry();
+    const QPoint partlyOff(screen.right() - 100, screen.top() + 10);
+    form.window.move(partlyOff);
+    QTest::qWait(50);
+    QCOMPARE(form.window.pos(), partlyOff);
+}
+
+void TestFormGrowth::windowFitsTheScreenItIsMovedTo_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<qreal>("pixels");
+    QTest::newRow("a wider screen") << "small"
+                                    << "wide" << 120.0;
+    QTest::newRow("a smaller screen") << "wide"
+                                      << "small" << 120.0;
+    // 800 × 600 pixels at a scale of 4.17: too small even for the form as drawn.
+    QTest::newRow("a screen scaled too far") << "small"
+                                             << "tiny" << 12.0;
+}
+
+// Moved to another screen, the window fits that one.
+void TestFormGrowth::windowFitsTheScreenItIsMovedTo()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(qreal, pixels);
+
+    const QScreen *first = screenNamed(from);
+    const QScreen *second = screenNamed(to);
+    if (first == nullptr || second == nullptr)
+        QSKIP("The platform has no such screens (tests/readable/screens.json).");
+    setApplicationPointSize(pointsOfPixels(pixels));
+    Form form;
+    form.window.move(first->availableGeometry().topLeft() + QPoint(10, 10));
+    form.show();
+    QTRY_COMPARE(form.window.screen(), first);
+    QTRY_VERIFY(first->availableGeometry().contains(form.window.frameGeometry()));
+    form.window.move(second->availableGeometry().topLeft() + QPoint(10, 10));
+    QTRY_COMPARE(form.window.screen(), second);
+    QTRY_VERIFY2(notHeldByItsScreen(form.window, form.label).isEmpty(),
+                 qPrintable(notHeldByItsScreen(form.window, form.label)));
+    QVERIFY(form.notWhole().isEmpty());
 }
 
 QTEST_MAIN(TestFormGrowth)

@@ -7,6 +7,7 @@
 #include "styledrun.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
@@ -33,6 +34,16 @@ std::unique_ptr<QTextEdit> hintPane()
     pane->setEnabled(false);
     pane->resize(drawnSize);
     return pane;
+}
+
+// The pane of a form grown with a font of points, as its pixels grow at the
+// screen's font resolution past the design's 12 px, its width and height
+// held at a share of that.
+QSize grownPane(qreal points, qreal widthShare, qreal heightShare)
+{
+    const qreal growth = points * QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 72 / 12;
+    return {qRound(drawnSize.width() * growth * widthShare),
+            qRound(drawnSize.height() * growth * heightShare)};
 }
 
 qreal pointSizeOf(const QTextEdit *pane)
@@ -116,13 +127,21 @@ void TestHintPane::textStaysWholeInItsPane_data()
 {
     QTest::addColumn<qreal>("points");
     QTest::addColumn<QSize>("pane");
-    QTest::addColumn<qreal>("grownPoints"); // the hint's 7 pt grown with the font
+    QTest::addColumn<qreal>("grownPoints"); // the hint's 7 pt grown with the pane
+    QTest::addColumn<qreal>("floorPoints"); // and its floor of 5.5 pt
 
-    QTest::newRow("9 pt, as drawn") << 9.0 << drawnSize << 7.0;
-    QTest::newRow("9 pt, a pane a little too small for it") << 9.0 << QSize(165, 48) << 7.0;
-    QTest::newRow("12 pt, its pane grown alike") << 12.0 << QSize(241, 81) << 9.5;
-    QTest::newRow("16 pt, its pane grown alike") << 16.0 << QSize(322, 108) << 12.5;
-    QTest::newRow("16 pt, a pane a little too small for it") << 16.0 << QSize(300, 90) << 12.5;
+    QTest::newRow("9 pt, as drawn") << 9.0 << drawnSize << 7.0 << 5.5;
+    QTest::newRow("9 pt, a pane a little too small for it") << 9.0 << QSize(165, 48) << 7.0 << 5.5;
+    QTest::newRow("12 pt, its pane grown alike") << 12.0 << grownPane(12, 1, 1) << 9.5 << 7.33;
+    QTest::newRow("16 pt, its pane grown alike") << 16.0 << grownPane(16, 1, 1) << 12.5 << 9.78;
+    QTest::newRow("16 pt, a pane a little too small for it")
+        << 16.0 << grownPane(16, 0.93, 0.83) << 11.5 << 9.09;
+    // A pane that a small screen keeps narrower than its font asks for: the
+    // text grows as far as the pane does.
+    QTest::newRow("20 pt, a pane held at 16 pt's size")
+        << 20.0 << grownPane(20, 16.0 / 20, 16.0 / 20) << 12.5 << 9.78;
+    QTest::newRow("16 pt, a pane held at its drawn size")
+        << 16.0 << grownPane(16, 9.0 / 16, 9.0 / 16) << 7.0 << 5.5;
 }
 
 // Where the grown text does not fit, it takes the margin, then shrinks, but
@@ -132,6 +151,7 @@ void TestHintPane::textStaysWholeInItsPane()
     QFETCH(qreal, points);
     QFETCH(QSize, pane);
     QFETCH(qreal, grownPoints);
+    QFETCH(qreal, floorPoints);
 
     setApplicationPointSize(points);
     const auto hint = hintPane();
@@ -141,14 +161,13 @@ void TestHintPane::textStaysWholeInItsPane()
     hint->show();
     QVERIFY(QTest::qWaitForWindowExposed(hint.get()));
 
-    const qreal growth = points / designPoints;
     QTRY_VERIFY2(wholeInView(hint.get()),
                  qPrintable(QStringLiteral("%1 pt in %2 px of %3")
                                 .arg(pointSizeOf(hint.get()))
                                 .arg(hint->viewport()->height())
                                 .arg(hint->document()->size().height())));
     QVERIFY(pointSizeOf(hint.get()) <= grownPoints);
-    QVERIFY(pointSizeOf(hint.get()) >= smallestPoints * growth - 0.01);
+    QVERIFY(pointSizeOf(hint.get()) >= floorPoints - 0.01);
     // The form's margin and size where they fit; else the margin goes first,
     // then half points, as far as the pane needs and no further.
     const qreal shownPoints = pointSizeOf(hint.get());
@@ -176,8 +195,9 @@ void TestHintPane::textStaysWholeInItsPane()
     }
 }
 
-// The text follows the font, also where the pane keeps its size: back at the
-// design font it is as it was there, whatever sizes it took on the way.
+// The text follows the font and its pane, which takes its new size only
+// after the font: back at the design font it is as it was there, whatever
+// sizes it took on the way.
 void TestHintPane::textTakesItsSizeAgainWhenTheFontComesBack()
 {
     const auto hint = hintPane();
@@ -189,11 +209,15 @@ void TestHintPane::textTakesItsSizeAgainWhenTheFontComesBack()
     const qreal margin = hint->document()->documentMargin();
     for (const qreal size : {16.0, 12.0}) {
         setApplicationPointSize(size);
+        QTest::qWait(0);
+        hint->resize(grownPane(size, 1, 1));
         QTRY_VERIFY(pointSizeOf(hint.get()) > points);
     }
     setApplicationPointSize(designPoints);
-    QTRY_COMPARE(pointSizeOf(hint.get()), points);
-    QCOMPARE(hint->document()->documentMargin(), margin);
+    QTest::qWait(0);
+    hint->resize(drawnSize);
+    QTRY_COMPARE(hint->document()->documentMargin(), margin);
+    QCOMPARE(pointSizeOf(hint.get()), points);
 }
 
 QTEST_MAIN(TestHintPane)

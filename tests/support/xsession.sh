@@ -46,10 +46,11 @@ export RESISTOR_TEST_RUN=$workdir
 
 # Starts Xvfb on a free display and exports DISPLAY.
 start_xserver() {
+    local size=${1:-1024x768}
     exec {displayfd}<> <(:)
     # Without -noreset the server resets whenever its last client leaves, as
     # each xdotool call does, and turns away a slow program connecting then.
-    Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$displayfd" -screen 0 "${size}x24" -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
     cleanup_pids+=($!)
     local display
     read -r -t 20 display <&"$displayfd" || { cat "$workdir/xvfb.log"; echo "Xvfb did not start"; exit 1; }

@@ -8,6 +8,7 @@
 #include "windowfixture.h"
 
 #include <QAbstractItemView>
+#include <QScreen>
 #include <QStyle>
 
 using namespace colours;
@@ -62,8 +63,13 @@ void TestFontless::windowStartsAndAnswers()
     WindowFixture form;
     form.show();
     form.window.grab();
-    // One size, which grows with whatever size the platform names for its font.
-    QVERIFY(form.window.width() >= 494 && form.window.height() >= 207);
+    // One size, which grows with whatever size the platform names for its
+    // font; on a screen too small for it, such as the minimal platform's
+    // 240 × 320, as small as half of it.
+    const QRect screen = form.window.screen()->availableGeometry();
+    const QSize least
+        = screen.width() >= 494 && screen.height() >= 207 ? QSize(494, 207) : QSize(247, 104);
+    QVERIFY(form.window.width() >= least.width() && form.window.height() >= least.height());
     QCOMPARE(form.window.minimumSize(), form.window.size());
     QCOMPARE(form.window.maximumSize(), form.window.size());
 

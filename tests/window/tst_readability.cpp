@@ -269,11 +269,14 @@ int windowWidthAt(int pointSize, int dpi)
     return width;
 }
 
-// Whether the window has its one size for the font: its width, as tall as
-// drawn or as its bars and form need, and no other size to take.
+// Whether the window has its one size for the font: its width, or as wide as
+// its screen leaves room for inside its frame; as tall as drawn or as its
+// bars and form need; no other size to take; and whole on its screen.
 QString notOfItsOneSize(const Resistor &window, int pointSize)
 {
-    const int width = windowWidthAt(pointSize, window.logicalDpiY());
+    const QRect screen = window.screen()->availableGeometry();
+    const int room = screen.width() - (window.frameGeometry().width() - window.width());
+    const int width = std::min(windowWidthAt(pointSize, window.logicalDpiY()), room);
     if (window.width() != width)
         return QStringLiteral("%1 px wide, not %2").arg(window.width()).arg(width);
     // As Qt lays the bars and the form out: laid out for the font already,
@@ -285,6 +288,8 @@ QString notOfItsOneSize(const Resistor &window, int pointSize)
             .arg(needs);
     if (window.minimumSize() != window.size() || window.maximumSize() != window.size())
         return QStringLiteral("the window can be resized");
+    if (!screen.contains(window.frameGeometry()))
+        return QStringLiteral("the window lies off its screen");
     return {};
 }
 
@@ -317,14 +322,16 @@ double shareShown(const QString &whole, const TextRecorder::Text &shown, QFont f
 }
 
 // The share of each band name in band box 1 and of each label that shows,
-// at a desktop font of pointSize.
+// at a desktop font of pointSize; none where the screen holds the window
+// narrower than its font asks for.
 QHash<QString, double> sharesShownAt(int pointSize)
 {
     const Desktop desktop(Look::light, pointSize);
     WindowFixture form;
     form.bandCount()->setCurrentIndex(fourBands);
     form.window.show();
-    if (!QTest::qWaitForWindowExposed(&form.window))
+    if (!QTest::qWaitForWindowExposed(&form.window)
+        || form.window.width() < windowWidthAt(pointSize, form.window.logicalDpiY()))
         return {};
     QHash<QString, double> shares;
     const auto measure = [&shares](QWidget *widget, const QString &whole) {
@@ -879,10 +886,13 @@ void TestReadability::formLiesWholeInTheWindow()
     QCOMPARE(hint->verticalScrollBar()->maximum(), 0);
     QCOMPARE(hint->horizontalScrollBar()->maximum(), 0);
     // Its text grows with the font, from the 7 pt it has at 9 pt, and where
-    // its pane needs it smaller keeps at least the share of 5.5 pt at 9 pt.
+    // its pane needs it smaller keeps at least the share of 5.5 pt at 9 pt;
+    // as far as the form grows, where the screen holds it smaller.
     const std::vector<TextRecorder::Text> lines = textsPaintedBy(hint->viewport());
     QVERIFY(!lines.empty());
-    const qreal least = 5.5 * pointSize / 9;
+    const qreal held = std::min(
+        1.0, qreal(form.window.width()) / windowWidthAt(pointSize, form.window.logicalDpiY()));
+    const qreal least = 5.5 * pointSize / 9 * held;
     for (const TextRecorder::Text &line : lines)
         QVERIFY2(line.pointSize >= least - 0.01,
                  qPrintable(QStringLiteral("\"%1\" in %2 pt, under %3 pt")
@@ -997,6 +1007,8 @@ void TestReadability::textsShowNoLessOfThemselvesInALargerFont()
     const QHash<QString, double> drawn = sharesShownAt(9);
     const QHash<QString, double> larger = sharesShownAt(pointSize);
     QVERIFY(!drawn.isEmpty());
+    if (larger.isEmpty())
+        QSKIP("The screen is too small for the form at this font: its texts are fitted.");
     QStringList less;
     for (auto text = drawn.constBegin(); text != drawn.constEnd(); ++text) {
         const double share = larger.value(text.key());
