@@ -102,11 +102,29 @@ QStyleOptionComboBox optionOf(const QComboBox *box)
     return option;
 }
 
-// A box's entry, fitted so that it does not look like another of its entries;
-// the style writes the entry one pixel in from each side of its field.
-Fitted fittedEntry(const QComboBox *box, const QStyleOptionComboBox &option)
+// How far from its box's edge an entry's text begins at least, which some
+// styles' compact boxes leave touching the frame.
+constexpr int entryInset = 3;
+
+// What the style is to write the entry in: its field, but starting where the
+// text stands clear of the box's frame. Some styles write the entry one pixel
+// in from its field's sides, others, such as Breeze, from its very edge.
+QStyleOptionComboBox labelOf(const QComboBox *box, const QStyleOptionComboBox &option)
 {
     const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, box);
+    QStyleOptionComboBox label = option;
+    label.rect.setLeft(option.rect.left()
+                       + std::max(0, entryInset - (field.left() - option.rect.left())));
+    return label;
+}
+
+// A box's entry, fitted so that it does not look like another of its
+// entries; the room leaves a pixel on each side of the field, where some
+// styles write.
+Fitted fittedEntry(const QComboBox *box, const QStyleOptionComboBox &label)
+{
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &label,
                                                      QStyle::SC_ComboBoxEditField, box);
     const QSizeF room = roomOfWidth(field.width() - 2);
     const QString entry = box->currentText();
@@ -140,21 +158,23 @@ bool paintBox(QComboBox *box)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(option.rect).adjusted(2, 2, -2, -2));
     }
-    const Fitted shown = fittedEntry(box, option);
-    option.currentText = shown.text;
-    option.currentIcon = box->itemIcon(box->currentIndex());
-    option.iconSize = box->iconSize();
+    QStyleOptionComboBox label = labelOf(box, option);
+    const Fitted shown = fittedEntry(box, label);
+    label.currentText = shown.text;
+    label.currentIcon = box->itemIcon(box->currentIndex());
+    label.iconSize = box->iconSize();
     painter.setFont(shown.font);
     painter.setPen(text);
     // Fusion writes the entry with the pen, the Windows style in the text colour.
-    option.palette.setColor(QPalette::Text, text);
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    label.palette.setColor(QPalette::Text, text);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, label);
     return true;
 }
 
 Shown shownEntry(const QComboBox *box)
 {
-    return {box->currentText(), fittedEntry(box, optionOf(box))};
+    const QStyleOptionComboBox option = optionOf(box);
+    return {box->currentText(), fittedEntry(box, labelOf(box, option))};
 }
 
 // Labels: one that wraps its lines is shown whole.

@@ -18,6 +18,7 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -91,6 +92,8 @@ private slots:
     void tooWideAnEntryIsFittedAndWholeInItsTooltip_data();
     void tooWideAnEntryIsFittedAndWholeInItsTooltip();
     void noEntryLooksLikeAnother();
+    void entryStandsInsideItsFrame_data();
+    void entryStandsInsideItsFrame();
     void tooWideALabelIsFittedAndWholeInItsTooltip_data();
     void tooWideALabelIsFittedAndWholeInItsTooltip();
     void coveredTitleStandsClearOfTheControls();
@@ -218,6 +221,50 @@ void TestTextPainting::noEntryLooksLikeAnother()
     QCOMPARE(shown.text, silver);
     QVERIFY(shown.pointSize >= 7 && shown.pointSize < 9.6);
     QVERIFY2(other != silver, qPrintable(other));
+}
+
+void TestTextPainting::entryStandsInsideItsFrame_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QString>("entry");
+    for (const int pointSize : {9, 10, 11, 12, 14, 16}) {
+        for (const char *entry : {"Черный", "Фиолетовый", "1", "% - (+/-) 0,25"})
+            QTest::addRow("%d pt %s", pointSize, entry) << pointSize << QString::fromUtf8(entry);
+    }
+}
+
+// In a box of the form's 25 px at 9 pt, grown with the font, an entry's
+// first ink stands at least 3 px inside the box's edge, clear of its frame,
+// which some styles' compact boxes would have it touch or cut.
+void TestTextPainting::entryStandsInsideItsFrame()
+{
+    QFETCH(int, pointSize);
+    QFETCH(QString, entry);
+
+    setApplicationPointSize(pointSize);
+    const qreal growth = std::max(1.0, pointSize / 9.0);
+    QWidget window;
+    auto *box = new QComboBox(&window);
+    box->addItems({entry, QString()});
+    box->setGeometry(10, 10, qRound(100 * growth), qRound(25 * growth));
+    window.resize(box->width() + 20, box->height() + 20);
+    readable::fitEntries({box});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage written = grabbed(box);
+    box->setCurrentIndex(1);
+    const QImage blank = grabbed(box);
+    int firstInk = -1;
+    for (int x = 0; x < written.width() && firstInk < 0; ++x) {
+        for (int y = 0; y < written.height(); ++y) {
+            if (written.pixel(x, y) != blank.pixel(x, y)) {
+                firstInk = x;
+                break;
+            }
+        }
+    }
+    QVERIFY2(firstInk >= 0, "the entry paints nothing");
+    QVERIFY2(firstInk >= 3, qPrintable(QStringLiteral("first ink at %1 px").arg(firstInk)));
 }
 
 void TestTextPainting::tooWideALabelIsFittedAndWholeInItsTooltip_data()

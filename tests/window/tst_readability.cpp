@@ -375,6 +375,8 @@ private slots:
     void focusStandsOutOnEveryColour();
     void noTextIsSilentlyCut_data();
     void noTextIsSilentlyCut();
+    void everyEntryStandsInsideItsFrame_data();
+    void everyEntryStandsInsideItsFrame();
     void groupTitlesLieClearOfTheirControls_data();
     void groupTitlesLieClearOfTheirControls();
     void listsShowEntriesWhole();
@@ -687,8 +689,6 @@ void TestReadability::noTextIsSilentlyCut()
         if (box != nullptr) {
             box->setCurrentIndex(entry);
             text = box->currentText();
-            // The style draws the entry one pixel in from each side of its area.
-            width = textAreaOf(box).width() - 2;
         } else {
             text = qobject_cast<QLabel *>(widget)->text();
         }
@@ -709,6 +709,12 @@ void TestReadability::noTextIsSilentlyCut()
         }
         const TextRecorder::Text &shown = painted.front();
         shownTexts << shown.text;
+        // The style draws the entry one pixel in from each side of its area,
+        // which starts no closer than 3 px to the box's edge.
+        if (box != nullptr) {
+            const QRect area = textAreaOf(box);
+            width = area.width() - 2 - std::max(0, 3 - area.left());
+        }
         if (const QString cut = cutOf(text, shown, width); !cut.isEmpty())
             cuts << cut;
         const bool fitsOwnFont = QFontMetricsF(widget->font()).horizontalAdvance(text) <= width;
@@ -1018,6 +1024,51 @@ void TestReadability::textsShowNoLessOfThemselvesInALargerFont()
                              QString::number(share * 100, 'f', 0));
     }
     QVERIFY2(less.isEmpty(), qPrintable(less.join(QStringLiteral(", "))));
+}
+
+void TestReadability::everyEntryStandsInsideItsFrame_data()
+{
+    addSizeAndNameRows("box", {9, 10, 12, 14, 16},
+                       {"comboBox_3", "comboBox_2", "comboBox", "comboBox_9", "comboBox_10"});
+}
+
+// Every entry, on the face it gives its box, has its first ink at least
+// 3 px inside the box's edge: clear of the frame, where a style's compact
+// box at the form's height would have it touch the frame or cut into it.
+void TestReadability::everyEntryStandsInsideItsFrame()
+{
+    QFETCH(int, pointSize);
+    QFETCH(QString, box);
+
+    const Desktop desktop(Look::light, pointSize);
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(sixBands);
+    form.show();
+    auto *shown = form.widget<QComboBox>(box.toLatin1().constData());
+    QStringList close;
+    for (int entry = 0; entry < shown->count(); ++entry) {
+        const QString text = shown->itemText(entry);
+        if (text.isEmpty())
+            continue;
+        shown->setCurrentIndex(entry);
+        const QImage written = grabbed(shown);
+        // The same face without its text.
+        shown->setItemText(entry, QString());
+        const QImage blank = grabbed(shown);
+        shown->setItemText(entry, text);
+        int firstInk = -1;
+        for (int x = 0; x < written.width() && firstInk < 0; ++x) {
+            for (int y = 0; y < written.height(); ++y) {
+                if (written.pixel(x, y) != blank.pixel(x, y)) {
+                    firstInk = x;
+                    break;
+                }
+            }
+        }
+        if (firstInk < 3)
+            close << QStringLiteral("\"%1\" at %2 px").arg(text).arg(firstInk);
+    }
+    QVERIFY2(close.isEmpty(), qPrintable(close.join(QStringLiteral(", "))));
 }
 
 void TestReadability::everyListShowsAllItsEntries_data()
