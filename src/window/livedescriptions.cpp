@@ -77,8 +77,8 @@ private:
     void accessibilityActiveChangedTo(bool active);
     void startListening();
     static QLabel *labelByItsName(QComboBox *box);
-    void describe(QWidget *control, bool withEntry = true);
-    QString descriptionOf(QWidget *control, bool withEntry) const;
+    void describe(QWidget *control, bool withEntry = true, bool withAnswer = true);
+    QString descriptionOf(QWidget *control, bool withEntry, bool withAnswer) const;
     void entryMayChange(const QComboBox *box);
     void speakTheEntryOfTheFocusBox();
     QString answer() const;
@@ -203,10 +203,18 @@ bool LiveDescriptions::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::FocusIn || !listening)
         return QObject::eventFilter(watched, event);
-    // Back from its list, a box has its old entry still: the pick comes after.
-    const bool backFromList = static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason
-        && !qtShowsEntries && qobject_cast<QComboBox *>(watched) != nullptr;
+    // Back from its list, a box has its old entry and answer still: the pick
+    // comes after.
+    const bool fromList = static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason
+        && qobject_cast<QComboBox *>(watched) != nullptr;
+    const bool backFromList = fromList && !qtShowsEntries;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The pick's answer is announced once it is made, so the description
+    // leaves the old one out.
+    describe(static_cast<QWidget *>(watched), !backFromList, !fromList);
+#else
     describe(static_cast<QWidget *>(watched), !backFromList);
+#endif
     // A control the focus moves on to is heard by its own description.
     if (backFromList)
         speakEntryWhenSettled.start();
@@ -249,20 +257,20 @@ QLabel *LiveDescriptions::labelByItsName(QComboBox *box)
 
 // Each change is an event a screen reader may ask about; one that changes
 // nothing is not sent.
-void LiveDescriptions::describe(QWidget *control, bool withEntry)
+void LiveDescriptions::describe(QWidget *control, bool withEntry, bool withAnswer)
 {
-    const QString description = descriptionOf(control, withEntry);
+    const QString description = descriptionOf(control, withEntry, withAnswer);
     if (control->accessibleDescription() != description)
         control->setAccessibleDescription(description);
 }
 
-QString LiveDescriptions::descriptionOf(QWidget *control, bool withEntry) const
+QString LiveDescriptions::descriptionOf(QWidget *control, bool withEntry, bool withAnswer) const
 {
     QStringList parts;
     auto *box = qobject_cast<QComboBox *>(control);
     if (box != nullptr && !qtShowsEntries && withEntry)
         parts << spokenEntry(box);
-    if (control == controls.value || control == controls.unit)
+    if (withAnswer && (control == controls.value || control == controls.unit))
         parts << answer();
     parts << formDescriptions.value(control);
     return joined(parts);

@@ -158,6 +158,7 @@ private slots:
     void aListenerComingHearsTheFocusedControlAtOnce();
     void aListenerComingBackHearsTheSame();
     void aRefusedInsertionIsAnnounced();
+    void aPickFromAnOpenListIsHeardWithItsOwnAnswer();
     void noTwoControlsSoundAlike();
     void nothingReachableIsUnnamed();
 };
@@ -461,11 +462,15 @@ void TestAccessibility::nothingChangesUnderTheFocus()
         QTRY_VERIFY(!box->view()->isVisible());
     QCoreApplication::processEvents();
     // Back from its list, a box leaves out the entry, which it has not yet
-    // changed as the focus comes back.
+    // changed as the focus comes back, and where Qt announces, the unit box
+    // its answer, which the pick's announcement brings.
     QString expected = onArrival;
     if (keys.contains(QLatin1Char('r'))) {
         QVERIFY(expected.startsWith(entryPart(entryBefore)));
         expected.remove(0, entryPart(entryBefore).size());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        expected = utf8("Единица сопротивления: Ом, КОм, МОм или ГОм");
+#endif
     }
     QCOMPARE(descriptionOf(form, name.constData()), expected);
 
@@ -528,6 +533,26 @@ void recordAnnouncement(QAccessibleEvent *event)
 #endif
 }
 
+// What a screen reader takes in as a box gets the focus and as it is told
+// something while the focus stays: the box's description then, and each
+// announcement, in order.
+QStringList &heard()
+{
+    static QStringList texts;
+    return texts;
+}
+
+void recordWhatIsHeard(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus && qobject_cast<QComboBox *>(event->object()))
+        heard() << QAccessible::queryAccessibleInterface(event->object())
+                       ->text(QAccessible::Description);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        heard() << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
+}
+
 } // namespace
 
 // A paste that would not fit is heard refused at once, and nothing else is:
@@ -551,6 +576,37 @@ void TestAccessibility::aRefusedInsertionIsAnnounced()
     QTest::qWait(0);
     QAccessible::installUpdateHandler(bridge);
     QCOMPARE(announced(), QStringList{utf8("Не принято: в поле помещается не больше 32 знаков")});
+}
+
+// Back from its open list, the unit box is heard without the answer it had
+// before the pick, which would name the old colours; the new answer follows
+// once the pick is made.
+void TestAccessibility::aPickFromAnOpenListIsHeardWithItsOwnAnswer()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt makes announcements from 6.8 on");
+#endif
+    WindowFixture form;
+    QAccessible::setActive(true);
+    WindowFixture::pick(form.unit(), utf8("КОм"));
+    form.window.show();
+    describedOnArrival(form, "lineEdit");
+    form.type(QStringLiteral("4,7"));
+    QComboBox *unit = form.unit();
+    unit->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    QTest::keyClick(unit, Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(QTest::qWaitForWindowExposed(unit->view()->window()));
+    QTest::keyClick(unit->view(), Qt::Key_Up);
+    heard().clear();
+    const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(recordWhatIsHeard);
+    QTest::keyClick(unit->view(), Qt::Key_Return);
+    QTest::qWait(0);
+    QAccessible::installUpdateHandler(bridge);
+    QCOMPARE(unit->currentText(), utf8("Ом"));
+    QCOMPARE(heard(),
+             (QStringList{utf8("Единица сопротивления: Ом, КОм, МОм или ГОм"),
+                          utf8("Полосы 1–4: Желтый, Фиолетовый, Черный, Серебро")}));
 }
 
 void TestAccessibility::noTwoControlsSoundAlike()
