@@ -6,6 +6,7 @@
 #include "resistorconfig.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QString>
@@ -168,9 +169,10 @@ std::unique_ptr<QApplication> openDisplay(int &argc, char *argv[])
         close(realStandardError);
         // What was written as the application was made, as it came.
         std::rewind(start);
-        char buffer[4096];
-        for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, start)) > 0;)
-            std::fwrite(buffer, 1, read, stderr);
+        QByteArray text;
+        if (QFile written; written.open(start, QIODevice::ReadOnly))
+            text = written.readAll();
+        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
         std::fclose(start);
     }
     return application;
