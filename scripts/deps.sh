@@ -6,12 +6,14 @@
 # "ci" for the further builds that continuous integration makes, and for the
 # roots of other Debian releases that it makes them in, "bench" for the speed
 # measurements. "test" also makes sure the Russian system locale exists, under
-# which the conversions are tested once more.
+# which the conversions are tested once more, and unpacks the font families
+# that the tests measure from Debian's own packages into a cache of their own,
+# installing none of them: the desktop goes on picking the fonts it picked.
 set -euo pipefail
 
 declare -A needs=(
     [build]="cmake ninja-build g++ qt6-base-dev"
-    [test]="xvfb xauth xdotool x11-utils wmctrl xfwm4 openbox qt6-gtk-platformtheme dbus at-spi2-core python3-pyatspi desktop-file-utils locales fonts-dejavu-core fonts-noto-core fonts-cantarell weston qt6-wayland qt6-translations-l10n"
+    [test]="xvfb xauth xdotool x11-utils wmctrl xfwm4 openbox qt6-gtk-platformtheme dbus at-spi2-core python3-pyatspi desktop-file-utils locales weston qt6-wayland qt6-translations-l10n"
     [ci]="qtbase5-dev qtwayland5 qttranslations5-l10n qt5-gtk-platformtheme clang libclang-rt-dev clang-format clang-tidy clazy valgrind lintian appstream dpkg-dev file devscripts reuse debootstrap"
     [bench]="libxcb1-dev valgrind"
 )
@@ -101,8 +103,39 @@ if $stale; then
     fi
 fi
 
+[[ " $* " == *" test "* ]] || exit 0
+
+# The Debian way, which lasts: a locale that localedef alone makes is removed
+# by the next locale-gen that any package runs.
 test_locale=ru_RU.UTF-8
-if [[ " $* " == *" test "* ]] && ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
-    echo "Generating the $test_locale locale"
-    "${as_root[@]}" localedef -i ru_RU -c -f UTF-8 "$test_locale"
+if ! grep -qx "$test_locale UTF-8" /etc/locale.gen 2>/dev/null; then
+    echo "Adding the $test_locale locale to /etc/locale.gen"
+    if grep -qx "# $test_locale UTF-8" /etc/locale.gen 2>/dev/null; then
+        "${as_root[@]}" sed -i "s/^# $test_locale UTF-8\$/$test_locale UTF-8/" /etc/locale.gen
+    else
+        echo "$test_locale UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
 fi
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
+    echo "Generating the $test_locale locale"
+    "${as_root[@]}" locale-gen
+fi
+
+# The families the tests measure, each from its Debian package, where
+# tests/fonts/CMakeLists.txt finds them.
+fonts=${RESISTOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/resistor}/fonts
+declare -A font_files=([fonts-dejavu-core]='DejaVuSans*.ttf' [fonts-noto-core]='NotoSans-*.ttf'
+    [fonts-cantarell]='Cantarell*.otf')
+for package in "${!font_files[@]}"; do
+    [[ -n $(find "$fonts/$package" -name "${font_files[$package]}" 2>/dev/null) ]] && continue
+    echo "Unpacking $package into $fonts/$package"
+    unpacked=$(mktemp -d)
+    # apt downloads as its own user, into a folder it may write to.
+    chmod 777 "$unpacked"
+    (cd "$unpacked" && { apt-get download -qq "$package" 2>/dev/null ||
+        { "${as_root[@]}" apt-get update -qq && apt-get download -qq "$package"; }; })
+    dpkg-deb -x "$unpacked"/"$package"_*.deb "$unpacked/root"
+    mkdir -p "$fonts/$package"
+    find "$unpacked/root/usr/share/fonts" -name "${font_files[$package]}" -exec cp {} "$fonts/$package/" \;
+    rm -rf "$unpacked"
+done
