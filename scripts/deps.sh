@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Resistor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the named needs call for, and only those
-# missing: "build" to build and run the calculator, "test" for its tests,
+# missing: "build" to build and run the calculator, "package" to make its
+# Debian package (cpack finds the dependencies with them), "test" for its tests,
 # "ci" for the further builds that continuous integration makes, and for the
 # roots of other Debian releases that it makes them in, "bench" for the speed
 # measurements. "test" also makes sure the Russian system locale exists, under
@@ -13,6 +14,7 @@ set -euo pipefail
 
 declare -A needs=(
     [build]="cmake ninja-build g++ qt6-base-dev"
+    [package]="dpkg-dev file"
     [test]="xvfb xauth xdotool x11-utils wmctrl xfwm4 openbox qt6-gtk-platformtheme dbus at-spi2-core python3-pyatspi desktop-file-utils locales weston qt6-wayland qt6-translations-l10n"
     [ci]="qtbase5-dev qtwayland5 qttranslations5-l10n qt5-gtk-platformtheme clang libclang-rt-dev clang-format clang-tidy clazy valgrind lintian appstream dpkg-dev file devscripts reuse debootstrap"
     [bench]="libxcb1-dev valgrind"

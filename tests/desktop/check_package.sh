@@ -58,6 +58,39 @@ zcat "$doc/changelog.gz" >"$workdir/changelog"
 [[ $(dpkg-parsechangelog -l "$workdir/changelog" -S Version) == "$version" ]] ||
     fail "the changelog does not start with version $version"
 
+# The documents hold together: each link of a guide leads to a file of the
+# package or to a heading of the guide itself, as a Markdown viewer names it.
+python3 - "$doc" <<'PY' || fail "a document links to what the package does not hold"
+import gzip, pathlib, re, sys
+doc = pathlib.Path(sys.argv[1])
+guides = sorted(doc.glob("*.md.gz"))
+if len(guides) < 2:
+    sys.exit(f"{doc} holds {len(guides)} guides, not the Russian and the English one")
+broken = []
+for guide in guides:
+    text = gzip.open(guide, "rt", encoding="utf-8").read()
+    headings = {re.sub(r"[^\w\- ]", "", h.strip().lower()).replace(" ", "-")
+                for h in re.findall(r"^#+ (.*)$", text, re.M)}
+    for target in re.findall(r"\]\(([^)]+)\)", text):
+        if re.match(r"(https?|mailto):", target):
+            continue
+        if target.startswith("#"):
+            ok = target[1:] in headings
+        else:
+            ok = (doc / target).is_file()
+        if not ok:
+            broken.append(f"{guide.name}: {target}")
+    print(f"{guide.name}: every link resolves")
+if broken:
+    sys.exit("\n".join(broken))
+PY
+man=$root/usr/share/man
+for page in "$man/man1/resistor.1.gz" "$man/ru/man1/resistor.1.gz"; do
+    [[ -f $page ]] || fail "no manual page ${page#"$root"}"
+done
+zcat "$man/ru/man1/resistor.1.gz" | grep -q '^\.SH ПАРАМЕТРЫ' || fail "the Russian manual page lists no options"
+zcat "$man/man1/resistor.1.gz" | grep -qF 'user\-guide.md.gz' || fail "the manual page names no user guide"
+
 # The menu entry and the metadata lead to the program and the icon that the package installs.
 entry=$root/usr/share/applications/$app_id.desktop
 [[ -f $entry ]] || fail "no desktop entry $app_id.desktop"
