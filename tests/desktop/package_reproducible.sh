@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Resistor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the Debian package of the source's last commit twice, as the README's
-# commands make it, in two clones in folders of different depths, whose files
+# Makes the Debian package of the source's last commit twice, as
+# scripts/install.sh makes it, in two clones in folders of different depths, whose files
 # carry different times, built in different time zones, and checks that the
 # two .deb files are the same, byte for byte.
 # Usage: package_reproducible.sh source-directory
