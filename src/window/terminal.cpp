@@ -39,9 +39,9 @@ QString help()
 {
     const QString program = QString::fromLatin1(config::appName).toLower();
     return said("Использование: %1 [ПАРАМЕТР]...\n"
-                "Калькулятор цветовой маркировки резисторов: по цветам полос показывает "
-                "сопротивление,\n"
-                "допуск и ТКС, а по введённому сопротивлению — цвета полос.\n"
+                "Калькулятор цветовой маркировки резисторов: по цветам полос\n"
+                "показывает сопротивление, допуск и ТКС, а по введённому сопротивлению —\n"
+                "цвета полос.\n"
                 "\n"
                 "  -h, --help     показать эту справку и выйти\n"
                 "  -v, --version  показать версию и выйти\n"
@@ -51,10 +51,9 @@ QString help()
                 "\n"
                 "Об ошибках пишите на <resistor@resistorcalc.ru>.\n",
                 "Usage: %1 [OPTION]...\n"
-                "Colour-code calculator for resistors: reads the colour bands as the "
-                "resistance,\n"
-                "tolerance and TCR, and turns a typed resistance into the colours of its "
-                "bands.\n"
+                "Colour-code calculator for resistors: reads the colour bands as the\n"
+                "resistance, tolerance and TCR, and turns a typed resistance into the\n"
+                "colours of its bands.\n"
                 "\n"
                 "  -h, --help     display this help and exit\n"
                 "  -v, --version  output version information and exit\n"
@@ -107,11 +106,11 @@ QString triedDisplay(const QString &plugin)
 [[noreturn]] void sayNoDisplay()
 {
     dup2(realStandardError, STDERR_FILENO);
-    const QString tried
-        = failedPlugin.isEmpty() ? said("никакой", "none") : triedDisplay(failedPlugin);
+    const QString tried = failedPlugin.isEmpty() ? said("дисплей не определён", "no display known")
+                                                 : triedDisplay(failedPlugin);
     print(stderr,
           said("%1: не удаётся открыть окно: нет связи с дисплеем (%2); запустите "
-               "программу в графическом сеансе или задайте DISPLAY или "
+               "программу в графическом сеансе или задайте DISPLAY либо "
                "WAYLAND_DISPLAY\n",
                "%1: cannot open its window: no display can be reached (%2); start it in "
                "a graphical session, or set DISPLAY or WAYLAND_DISPLAY\n")
