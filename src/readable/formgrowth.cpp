@@ -99,6 +99,7 @@ private:
     // older answer taking the window off its screen again: until it has
     // answered, the window is brought back after each.
     QDeadlineTimer comingBack;
+    bool hearsItsScreen = false;
 };
 
 FormGrowth::FormGrowth(QMainWindow *window, qreal designPoints)
@@ -141,8 +142,16 @@ bool FormGrowth::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
         // Polished, the bars have the metrics of their style; the window is
         // not on the screen yet.
-        if (watched == window)
+        if (watched == window) {
             fit();
+            // Qt may tell the window of its new screen only after the move
+            // that took it there.
+            if (!hearsItsScreen && window->windowHandle() != nullptr) {
+                hearsItsScreen = true;
+                connect(window->windowHandle(), &QWindow::screenChanged, &refit,
+                        qOverload<>(&QTimer::start));
+            }
+        }
         break;
     case QEvent::Move:
         // A window manager gives the window its frame once it has placed it,
@@ -252,7 +261,8 @@ void FormGrowth::fit()
 void FormGrowth::keepOnTheScreen(const QRect &room)
 {
     const QRect shown = window->geometry();
-    if (room.contains(shown))
+    // Whole on the screen, or moved to another.
+    if (room.contains(shown) || !room.intersects(shown))
         return;
     const QPoint at(
         std::max(room.left(), std::min(shown.left(), room.right() + 1 - shown.width())),
