@@ -21,15 +21,7 @@ size_of() {
 }
 
 start_xserver
-# xfwm4 reads its settings through xfconf, which needs a session bus of its own.
-dbus-run-session -- xfwm4 --compositor=off >"$workdir/xfwm4.log" 2>&1 &
-cleanup_pids+=($!)
-# The manager has taken the screen once it names itself on the root window.
-for _ in $(seq $((patience * 10))); do
-    wmctrl -m >/dev/null 2>&1 && break
-    sleep 0.1
-done
-wmctrl -m >/dev/null 2>&1 || { cat "$workdir/xfwm4.log"; fail "xfwm4 did not start"; }
+start_xfwm4
 
 start_program "$program"
 window=$(find_window Resistor)

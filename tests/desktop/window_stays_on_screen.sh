@@ -34,13 +34,7 @@ start_xserver "$size"
 export XDG_CONFIG_HOME=$workdir/config
 mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
 printf '[Settings]\ngtk-font-name=DejaVu Sans %s\n' "$points" >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
-dbus-run-session -- xfwm4 --compositor=off >"$workdir/xfwm4.log" 2>&1 &
-cleanup_pids+=($!)
-for _ in $(seq $((patience * 10))); do
-    wmctrl -m >/dev/null 2>&1 && break
-    sleep 0.1
-done
-wmctrl -m >/dev/null 2>&1 || { cat "$workdir/xfwm4.log"; fail "xfwm4 did not start"; }
+start_xfwm4
 
 start_program env QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 "$@" "$program"
 window=$(find_window Resistor)

@@ -253,16 +253,7 @@ void TestTextPainting::entryStandsInsideItsFrame()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage written = grabbed(box);
     box->setCurrentIndex(1);
-    const QImage blank = grabbed(box);
-    int firstInk = -1;
-    for (int x = 0; x < written.width() && firstInk < 0; ++x) {
-        for (int y = 0; y < written.height(); ++y) {
-            if (written.pixel(x, y) != blank.pixel(x, y)) {
-                firstInk = x;
-                break;
-            }
-        }
-    }
+    const int firstInk = firstInkColumn(written, grabbed(box));
     QVERIFY2(firstInk >= 0, "the entry paints nothing");
     QVERIFY2(firstInk >= 3, qPrintable(QStringLiteral("first ink at %1 px").arg(firstInk)));
 }

@@ -82,3 +82,14 @@ double textContrastIn(const QImage &image, const QRect &area)
     }
     return strongest;
 }
+
+int firstInkColumn(const QImage &written, const QImage &blank)
+{
+    for (int x = 0; x < written.width(); ++x) {
+        for (int y = 0; y < written.height(); ++y) {
+            if (written.pixel(x, y) != blank.pixel(x, y))
+                return x;
+        }
+    }
+    return -1;
+}

@@ -18,6 +18,11 @@ QRgb mostCommonColourIn(const QImage &image, const QRect &area);
 QRgb faceOf(const QImage &shown);
 QRgb faceOf(QWidget *box);
 
+// The first column, from the left, where what a widget draws with a text
+// differs from what it draws without it: where the text's ink begins; -1
+// where the two are alike.
+int firstInkColumn(const QImage &written, const QImage &blank);
+
 // WCAG 2's contrast ratio of two colours.
 double contrast(QRgb one, QRgb other);
 // How far the text in area stands out: the contrast between its strongest

@@ -63,6 +63,22 @@ start_xserver() {
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/no-session-bus"
 }
 
+# Starts xfwm4, a window manager that frames its windows and makes any window
+# fullscreen when asked, and waits for it to take the screen.
+start_xfwm4() {
+    # xfwm4 reads its settings through xfconf, which needs a session bus of its own.
+    dbus-run-session -- xfwm4 --compositor=off >"$workdir/xfwm4.log" 2>&1 &
+    cleanup_pids+=($!)
+    # The manager has taken the screen once it names itself on the root window.
+    for _ in $(seq $((patience * 10))); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    cat "$workdir/xfwm4.log"
+    echo "xfwm4 did not start"
+    exit 1
+}
+
 # Starts a private D-Bus session bus, as a desktop session has one, and exports its address.
 start_session_bus() {
     dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$workdir/bus.address" 4>"$workdir/bus.pid"

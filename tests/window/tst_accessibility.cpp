@@ -553,6 +553,17 @@ void recordWhatIsHeard(QAccessibleEvent *event)
 #endif
 }
 
+// 4,7 typed into the value field after the unit КОм is picked, with a
+// listener, as a person does it.
+void typeFourPointSevenKiloOhm(WindowFixture &form)
+{
+    QAccessible::setActive(true);
+    WindowFixture::pick(form.unit(), utf8("КОм"));
+    form.window.show();
+    describedOnArrival(form, "lineEdit");
+    form.type(QStringLiteral("4,7"));
+}
+
 } // namespace
 
 // A paste that would not fit is heard refused at once, and nothing else is:
@@ -563,11 +574,7 @@ void TestAccessibility::aRefusedInsertionIsAnnounced()
     QSKIP("Qt makes announcements from 6.8 on");
 #endif
     WindowFixture form;
-    QAccessible::setActive(true);
-    WindowFixture::pick(form.unit(), utf8("КОм"));
-    form.window.show();
-    describedOnArrival(form, "lineEdit");
-    form.type(QStringLiteral("4,7"));
+    typeFourPointSevenKiloOhm(form);
     QTest::qWait(0);
     announced().clear();
     const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(recordAnnouncement);
@@ -587,11 +594,7 @@ void TestAccessibility::aPickFromAnOpenListIsHeardWithItsOwnAnswer()
     QSKIP("Qt makes announcements from 6.8 on");
 #endif
     WindowFixture form;
-    QAccessible::setActive(true);
-    WindowFixture::pick(form.unit(), utf8("КОм"));
-    form.window.show();
-    describedOnArrival(form, "lineEdit");
-    form.type(QStringLiteral("4,7"));
+    typeFourPointSevenKiloOhm(form);
     QComboBox *unit = form.unit();
     unit->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);

@@ -1054,17 +1054,8 @@ void TestReadability::everyEntryStandsInsideItsFrame()
         const QImage written = grabbed(shown);
         // The same face without its text.
         shown->setItemText(entry, QString());
-        const QImage blank = grabbed(shown);
+        const int firstInk = firstInkColumn(written, grabbed(shown));
         shown->setItemText(entry, text);
-        int firstInk = -1;
-        for (int x = 0; x < written.width() && firstInk < 0; ++x) {
-            for (int y = 0; y < written.height(); ++y) {
-                if (written.pixel(x, y) != blank.pixel(x, y)) {
-                    firstInk = x;
-                    break;
-                }
-            }
-        }
         if (firstInk < 3)
             close << QStringLiteral("\"%1\" at %2 px").arg(text).arg(firstInk);
     }
