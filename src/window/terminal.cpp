@@ -105,7 +105,8 @@ QString triedDisplay(const QString &plugin)
 
 [[noreturn]] void sayNoDisplay()
 {
-    dup2(realStandardError, STDERR_FILENO);
+    if (realStandardError >= 0)
+        dup2(realStandardError, STDERR_FILENO);
     const QString tried = failedPlugin.isEmpty() ? said("дисплей не определён", "no display known")
                                                  : triedDisplay(failedPlugin);
     print(stderr,
@@ -153,27 +154,29 @@ std::optional<int> answer(int argc, char *argv[])
 
 std::unique_ptr<QApplication> openDisplay(int &argc, char *argv[])
 {
+    // Where no file can be had, the start's lines go to standard error at once.
     std::FILE *start = std::tmpfile();
-    if (start != nullptr) {
-        std::fflush(stderr);
-        realStandardError = dup(STDERR_FILENO);
+    std::fflush(stderr);
+    realStandardError = start != nullptr ? dup(STDERR_FILENO) : -1;
+    if (realStandardError >= 0)
         dup2(fileno(start), STDERR_FILENO);
-    }
     passOn = qInstallMessageHandler(watchTheStart);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(passOn);
-    if (start != nullptr) {
+    if (realStandardError >= 0) {
         std::fflush(stderr);
         dup2(realStandardError, STDERR_FILENO);
         close(realStandardError);
+        realStandardError = -1;
         // What was written as the application was made, as it came.
-        std::rewind(start);
         QByteArray text;
-        if (QFile written; written.open(start, QIODevice::ReadOnly))
+        if (QFile written;
+            std::fseek(start, 0, SEEK_SET) == 0 && written.open(start, QIODevice::ReadOnly))
             text = written.readAll();
         std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
-        std::fclose(start);
     }
+    if (start != nullptr)
+        std::fclose(start);
     return application;
 }
 

@@ -544,7 +544,8 @@ QStringList &heard()
 
 void recordWhatIsHeard(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::Focus && qobject_cast<QComboBox *>(event->object()))
+    if (event->type() == QAccessible::Focus
+        && qobject_cast<QComboBox *>(event->object()) != nullptr)
         heard() << QAccessible::queryAccessibleInterface(event->object())
                        ->text(QAccessible::Description);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
