@@ -83,7 +83,11 @@ QString version()
 
 QtMessageHandler passOn = nullptr;
 // The platform plugin that Qt names as it fails to start it.
-QString failedPlugin;
+QString &failedPlugin()
+{
+    static QString plugin;
+    return plugin;
+}
 // Standard error as it was, while what is written to it as the application
 // is made goes to a file: Qt and the libraries under it (libxcb, libwayland)
 // write their own lines of a start that fails.
@@ -107,8 +111,9 @@ QString triedDisplay(const QString &plugin)
 {
     if (realStandardError >= 0)
         dup2(realStandardError, STDERR_FILENO);
-    const QString tried = failedPlugin.isEmpty() ? said("дисплей не определён", "no display known")
-                                                 : triedDisplay(failedPlugin);
+    const QString tried = failedPlugin().isEmpty()
+        ? said("дисплей не определён", "no display known")
+        : triedDisplay(failedPlugin());
     print(stderr,
           said("%1: не удаётся открыть окно: нет связи с дисплеем (%2); запустите "
                "программу в графическом сеансе или задайте DISPLAY либо "
@@ -126,7 +131,7 @@ void watchTheStart(QtMsgType type, const QMessageLogContext &context, const QStr
     static const QRegularExpression named(QStringLiteral("platform plugin \"([^\"]+)\""));
     const QRegularExpressionMatch match = named.match(text);
     if (match.hasMatch())
-        failedPlugin = match.captured(1);
+        failedPlugin() = match.captured(1);
     if (type == QtFatalMsg)
         sayNoDisplay();
     passOn(type, context, text);
