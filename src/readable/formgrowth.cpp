@@ -81,6 +81,7 @@ private:
     int neededHeight() const;
     QRect room() const;
     qreal growthOnTheScreen(const QRect &room) const;
+    QSize grownWindow(qreal growth) const;
     int windowHeight(qreal growth, int needed) const;
     void keepOnTheScreen(const QRect &room);
 
@@ -99,7 +100,6 @@ private:
     // older answer taking the window off its screen again: until it has
     // answered, the window is brought back after each.
     QDeadlineTimer comingBack;
-    bool hearsItsScreen = false;
 };
 
 FormGrowth::FormGrowth(QMainWindow *window, qreal designPoints)
@@ -146,11 +146,9 @@ bool FormGrowth::eventFilter(QObject *watched, QEvent *event)
             fit();
             // Qt may tell the window of its new screen only after the move
             // that took it there.
-            if (!hearsItsScreen && window->windowHandle() != nullptr) {
-                hearsItsScreen = true;
+            if (window->windowHandle() != nullptr)
                 connect(window->windowHandle(), &QWindow::screenChanged, &refit,
-                        qOverload<>(&QTimer::start));
-            }
+                        qOverload<>(&QTimer::start), Qt::UniqueConnection);
         }
         break;
     case QEvent::Move:
@@ -193,11 +191,16 @@ int FormGrowth::neededHeight() const
     return layout->totalSizeHint().height();
 }
 
+// The window's size as drawn, grown as the form's places are.
+QSize FormGrowth::grownWindow(qreal growth) const
+{
+    return grown(QRect(QPoint(), drawnSize), growth).size();
+}
+
 // As tall as drawn, or shrunk alike, or as the bars and the form need.
 int FormGrowth::windowHeight(qreal growth, int needed) const
 {
-    return std::max(
-        std::min(drawnSize.height(), grown(QRect(QPoint(), drawnSize), growth).height()), needed);
+    return std::max(std::min(drawnSize.height(), grownWindow(growth).height()), needed);
 }
 
 // The room that the window has inside its frame on its screen's free area.
@@ -227,7 +230,7 @@ qreal FormGrowth::growthOnTheScreen(const QRect &room) const
     const int bars = neededHeight() - window->centralWidget()->minimumHeight();
     const auto fits = [&](qreal growth) {
         const QRect form = grown(drawnForm, growth);
-        return grown(QRect(QPoint(), drawnSize), growth).width() <= room.width()
+        return grownWindow(growth).width() <= room.width()
             && windowHeight(growth, bars + form.bottom() + 1) <= room.height();
     };
     if (fits(wanted))
@@ -246,8 +249,7 @@ void FormGrowth::fit()
     fittedRoom = screenRoom;
     const qreal by = growthOnTheScreen(screenRoom);
     place(by);
-    const QSize size(grown(QRect(QPoint(), drawnSize), by).width(),
-                     windowHeight(by, neededHeight()));
+    const QSize size(grownWindow(by).width(), windowHeight(by, neededHeight()));
     const bool resized = size != window->size();
     window->setFixedSize(size);
     if (!resized || !screenRoom.isValid())

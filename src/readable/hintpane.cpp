@@ -137,8 +137,8 @@ void HintPane::fitText()
     if (textFits(pane))
         return;
     document->setDocumentMargin(std::min(drawnMargin, tightMargin));
-    for (qreal size = grownPointSize - 0.5;
-         !textFits(pane) && size >= smallestPoints * std::min(growth, paneGrowth); size -= 0.5)
+    for (qreal size = grownPointSize - 0.5; !textFits(pane) && size >= smallestPoints * paneGrowth;
+         size -= 0.5)
         setTextSize(document, size);
 }
 

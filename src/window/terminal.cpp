@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QString>
-#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +21,12 @@ namespace {
 bool inRussian()
 {
     return QLocale::system().language() == QLocale::Russian;
+}
+
+// The program's name as a terminal calls it.
+QString programName()
+{
+    return QString::fromLatin1(config::appName).toLower();
 }
 
 // The Russian text under a Russian locale, else the English.
@@ -37,7 +42,6 @@ void print(std::FILE *stream, const QString &text)
 
 QString help()
 {
-    const QString program = QString::fromLatin1(config::appName).toLower();
     return said("Использование: %1 [ПАРАМЕТР]...\n"
                 "Калькулятор цветовой маркировки резисторов: по цветам полос\n"
                 "показывает сопротивление, допуск и ТКС, а по введённому сопротивлению —\n"
@@ -62,13 +66,12 @@ QString help()
                 "and -platform PLATFORM.\n"
                 "\n"
                 "Report bugs to <resistor@resistorcalc.ru>.\n")
-        .arg(program);
+        .arg(programName());
 }
 
 QString version()
 {
-    return QStringLiteral("%1 %2\n").arg(QString::fromLatin1(config::appName).toLower(),
-                                         QString::fromLatin1(config::version))
+    return QStringLiteral("%1 %2\n").arg(programName(), QString::fromLatin1(config::version))
         + said("Copyright (C) 2026 Resistor developers\n"
                "Лицензия GPLv3+: GNU GPL версии 3 или новее "
                "<https://gnu.org/licenses/gpl.html>.\n"
@@ -120,7 +123,7 @@ QString triedDisplay(const QString &plugin)
                "WAYLAND_DISPLAY\n",
                "%1: cannot open its window: no display can be reached (%2); start it in "
                "a graphical session, or set DISPLAY or WAYLAND_DISPLAY\n")
-              .arg(QString::fromLatin1(config::appName).toLower(), tried));
+              .arg(programName(), tried));
     std::fflush(stdout);
     // Qt is half made: nothing of it may run down.
     std::_Exit(1);
