@@ -250,21 +250,16 @@ void Resistor::mark_to_combo()
 void Resistor::dopusk()
 {
     const FormControls controls(*ui);
-    const std::optional<band::Colour> colour = colourOf(controls.bands[4]);
-    if (!colour)
-        return;
-    if (const auto entry = band::toleranceEntry(*colour))
-        controls.tolerance->setCurrentIndex(*entry);
+    // A colour that carries no tolerance, "Выберите" among them, shows none.
+    if (const std::optional<band::Colour> colour = colourOf(controls.bands[4]))
+        controls.tolerance->setCurrentIndex(band::toleranceEntry(*colour).value_or(band::noEntry));
 }
 
 void Resistor::temp()
 {
     const FormControls controls(*ui);
-    const std::optional<band::Colour> colour = colourOf(controls.bands[5]);
-    if (!colour)
-        return;
-    if (const auto entry = band::tcrEntry(*colour))
-        controls.tcr->setCurrentIndex(*entry);
+    if (const std::optional<band::Colour> colour = colourOf(controls.bands[5]))
+        controls.tcr->setCurrentIndex(band::tcrEntry(*colour).value_or(band::noEntry));
 }
 
 void Resistor::obr_dopusk()

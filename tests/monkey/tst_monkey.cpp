@@ -178,7 +178,8 @@ QString contradiction(const Shown &shown)
 // bands 1 to 4 show their value, or an empty field and unit; without one, a
 // unit shows the bands of the typed value, and so does the band count set
 // back to "Выберите", which shows none where the field and unit give none;
-// bands 5 and 6 and the tolerance and TCR boxes select each other. Choosing
+// bands 5 and 6 and the tolerance and TCR boxes select each other, a colour
+// without a tolerance or TCR the empty entry, which sets no band. Choosing
 // the entry a box already shows sets off nothing.
 Shown afterPick(const Shown &before, Box box, int index)
 {
@@ -196,12 +197,11 @@ Shown afterPick(const Shown &before, Box box, int index)
             showReadingOfBands(shown);
         break;
     case band5:
-        if (const auto entry = band::toleranceEntry(shownColour(index)))
-            shown.index[toleranceBox] = *entry;
+        shown.index[toleranceBox]
+            = band::toleranceEntry(shownColour(index)).value_or(band::noEntry);
         break;
     case band6:
-        if (const auto entry = band::tcrEntry(shownColour(index)))
-            shown.index[tcrBox] = *entry;
+        shown.index[tcrBox] = band::tcrEntry(shownColour(index)).value_or(band::noEntry);
         break;
     case toleranceBox:
         if (const auto colour = band::colourOfToleranceEntry(index))

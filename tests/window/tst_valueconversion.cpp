@@ -500,9 +500,10 @@ void TestValueConversion::bandFiveOrSixSelectsItsEntry_data()
 {
     QTest::addColumn<int>("bandBox");
     QTest::addColumn<band::Colour>("colour");
-    QTest::addColumn<QString>("entry"); // empty: the entry shown before stays
+    QTest::addColumn<QString>("entry"); // empty: the empty entry
 
-    // A colour that carries no entry leaves the entry shown before.
+    // A colour that carries no entry, "Выберите" among them, shows the empty
+    // entry: never one that the band does not carry.
     const auto entryOf = [](const std::array<BandEntry, 7> &entries, band::Colour colour) {
         for (const BandEntry &entry : entries) {
             if (entry.colour == colour)
@@ -527,13 +528,12 @@ void TestValueConversion::bandFiveOrSixSelectsItsEntry()
     WindowFixture form;
     form.bandCount()->setCurrentIndex(sixBands);
     QComboBox *entries = form.entriesOf(bandBox);
-    // Brown has an entry in both lists, which a colour without one leaves shown.
+    // Brown has an entry in both lists, which a colour without one takes away.
     form.setColourOfBand(bandBox, brown);
-    const QString brownEntry = entries->currentText();
-    QVERIFY(!brownEntry.isEmpty());
+    QVERIFY(!entries->currentText().isEmpty());
 
     form.setColourOfBand(bandBox, colour);
-    QCOMPARE(entries->currentText(), entry.isEmpty() ? brownEntry : entry);
+    QCOMPARE(entries->currentText(), entry);
     QCOMPARE(form.colourOfBand(bandBox), colour);
     QCOMPARE(form.value()->text(), QString());
 }
