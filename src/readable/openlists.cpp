@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLayout>
 #include <QPainter>
 #include <QPalette>
@@ -176,6 +177,18 @@ void ringAgain(QComboBox *box, QAbstractItemView *list)
     }
 }
 
+// Qt leaves a closed list on the row the keyboard was last on, picked or not,
+// and a screen reader reads that row as the box's entry: once a pick, if any,
+// is made, the list's current and selected row are the box's entry again.
+void backOnTheEntry(const QComboBox *box, QAbstractItemView *list)
+{
+    const QModelIndex entry
+        = box->model()->index(box->currentIndex(), box->modelColumn(), box->rootModelIndex());
+    QItemSelectionModel *rows = list->selectionModel();
+    if (rows->currentIndex() != entry || rows->selectedIndexes() != QModelIndexList{entry})
+        rows->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+}
+
 // Where a box's list appears: its popup, the one child window a box has.
 bool isListPopup(const QObject *watched)
 {
@@ -278,6 +291,15 @@ bool OpenList::eventFilter(QObject *watched, QEvent *event)
             if (const QAbstractItemView *list = listOf(box);
                 list != nullptr && list->isVisible() && !layOutAgain.isActive())
                 layOutAgain.start();
+        }
+        break;
+    case QEvent::Hide:
+        // A pick follows its list's closing in the same call, if one is made.
+        if (isListPopup(watched)) {
+            QTimer::singleShot(0, this, [this] {
+                if (QAbstractItemView *list = listOf(box); list != nullptr && !list->isVisible())
+                    backOnTheEntry(box, list);
+            });
         }
         break;
     case QEvent::Show:

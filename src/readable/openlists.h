@@ -15,7 +15,8 @@ namespace readable {
 // screen reader's action), shows all its entries where the screen has room,
 // each whole, the chosen one readable on the highlight and ringed, in the
 // colours of the window around the box; laid out again after a new style or
-// font, also while it is open.
+// font, also while it is open. Closed, with or without a pick, it stands on
+// the box's entry again, as a screen reader reads it.
 void showListsWhole(const QList<QComboBox *> &boxes);
 
 } // namespace readable

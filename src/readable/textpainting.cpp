@@ -60,12 +60,16 @@ protected:
             return paint();
         if (event->type() != QEvent::ToolTip)
             return false;
-        // A text shown whole has no tooltip of the painting's.
+        // A text shown whole has no tooltip of the painting's; the whole of a
+        // shortened one goes before the widget's own tooltip.
         const Shown text = shownText();
         if (text.fitted.text == text.whole)
             return false;
-        QToolTip::showText(static_cast<const QHelpEvent *>(event)->globalPos(), text.whole,
-                           static_cast<QWidget *>(watched));
+        auto *widget = static_cast<QWidget *>(watched);
+        const QString own = widget->toolTip();
+        QToolTip::showText(static_cast<const QHelpEvent *>(event)->globalPos(),
+                           own.isEmpty() ? text.whole : text.whole + QStringLiteral("\n\n") + own,
+                           widget);
         return true;
     }
 

@@ -60,6 +60,15 @@ QString joined(const QStringList &parts)
     return sentences.join(QStringLiteral(". "));
 }
 
+// What the form says of a control, and what its tooltip says, which a screen
+// reader does not read as the focus arrives.
+QString formDescriptionOf(const QWidget *control)
+{
+    QString tip = control->toolTip();
+    return joined(
+        {control->accessibleDescription(), tip.replace(QLatin1Char('\n'), QLatin1Char(' '))});
+}
+
 class LiveDescriptions : public QObject, public QAccessible::ActivationObserver
 {
     Q_OBJECT
@@ -103,8 +112,9 @@ private:
     // has taken in the window's coming back from the box's list.
     QTimer speakEntryWhenSettled;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // What one user action changes is announced once its chain of slots has
-    // run, and only if the answer is not what was last heard.
+    // What a user action, or a quick run of them, changes is announced once
+    // the last chain of slots has run, and only if the answer is not what was
+    // last heard.
     QTimer announceWhenDone;
     QString lastAnswer;
 #endif
@@ -126,7 +136,10 @@ LiveDescriptions::LiveDescriptions(const FormControls &controls, QObject *parent
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     announceWhenDone.setSingleShot(true);
-    announceWhenDone.setInterval(0);
+    // A run of quick keys or picks is answered once, after the last: orca 48
+    // queues each answer behind its echo of the keys, and would say an old
+    // one after the last key. A single key is answered as soon.
+    announceWhenDone.setInterval(250);
     connect(&announceWhenDone, &QTimer::timeout, this, &LiveDescriptions::announceAChangedAnswer);
 #endif
     speakEntryWhenSettled.setSingleShot(true);
@@ -172,11 +185,11 @@ void LiveDescriptions::startListening()
     if (!formDescriptions.isEmpty())
         return;
     qtShowsEntries = qtShowsTheEntryOfABox();
-    formDescriptions.insert(controls.value, controls.value->accessibleDescription());
+    formDescriptions.insert(controls.value, formDescriptionOf(controls.value));
     controls.value->installEventFilter(this);
     const QList<QComboBox *> boxes = controls.boxes();
     for (QComboBox *box : boxes) {
-        formDescriptions.insert(box, box->accessibleDescription());
+        formDescriptions.insert(box, formDescriptionOf(box));
         // A list is heard by its name when it opens; a screen reader makes
         // every list, so naming them costs nothing it would not cost anyway.
         box->view()->setAccessibleName(labelByItsName(box)->text());

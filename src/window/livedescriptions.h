@@ -21,14 +21,16 @@ bool qtShowsTheEntryOfABox();
 // Qt 6.8 shows the entry as the selection of the box's hidden list. The value
 // field and the unit box also say the answer: with a band count, the value
 // with its unit, tolerance and TCR; without one, the colours of bands 1 to 4.
-// The rest of each description is the one the form gives.
+// The rest of each description is the one the form gives, then what the
+// control's tooltip says.
 //
 // A description is set as the focus arrives, before Qt tells the screen
 // reader of the focus, and never while the control has it, its open list
 // included: orca 43 cannot speak a description change of the control it is
 // on, and keeping every description current would cost each pick as much
 // again. A pick made while the focus stays is heard in the description the
-// next time the focus comes, and announced at once where Qt can announce.
+// next time the focus comes, and announced where Qt can announce: at once
+// for one key or pick, once after the last of a quick run of them.
 // Before Qt 6.8 a box says nothing of its entry when the arrows change it
 // closed, and the focus comes back from its list before the pick is made, so
 // there the entry is heard as the focus of its item in the box's hidden list,

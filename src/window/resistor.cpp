@@ -11,6 +11,7 @@
 #include "formgrowth.h"
 #include "hintpane.h"
 #include "livedescriptions.h"
+#include "openingkey.h"
 #include "openlists.h"
 #include "textpainting.h"
 #include "wholeinput.h"
@@ -113,6 +114,7 @@ Resistor::Resistor(QWidget *parent)
     , ui(std::make_unique<Ui::Resistor>())
 {
     initResources();
+    nameTheKeyThatOpensLists();
     ui->setupUi(this);
     const FormControls controls(*ui);
     takeInputWhole(

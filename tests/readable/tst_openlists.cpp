@@ -105,6 +105,8 @@ private slots:
     void openListIsRingedAgainAfterANewStyle();
     void openListFollowsItsBox_data();
     void openListFollowsItsBox();
+    void closedListStandsOnTheBoxsEntry_data();
+    void closedListStandsOnTheBoxsEntry();
 
 private:
     QString ownStyle;
@@ -285,6 +287,35 @@ void TestOpenLists::openListFollowsItsBox()
                             .arg(box.y())));
     const QString notWhole = notShownWhole(form.box);
     QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
+}
+
+void TestOpenLists::closedListStandsOnTheBoxsEntry_data()
+{
+    QTest::addColumn<bool>("picked");
+
+    QTest::newRow("closed without a pick") << false;
+    QTest::newRow("closed by a pick") << true;
+}
+
+// The row the keyboard was on, picked or not, is the box's entry once the
+// list has closed: what a screen reader reads of the hidden list.
+void TestOpenLists::closedListStandsOnTheBoxsEntry()
+{
+    QFETCH(bool, picked);
+
+    Form form(9);
+    form.box->setCurrentIndex(3);
+    QAbstractItemView *list = form.open();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 5);
+    QTest::keyClick(list, picked ? Qt::Key_Return : Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+    const int entry = picked ? 5 : 3;
+    QCOMPARE(form.box->currentIndex(), entry);
+    const QModelIndex boxEntry = list->model()->index(entry, 0);
+    QTRY_COMPARE(list->currentIndex(), boxEntry);
+    QCOMPARE(list->selectionModel()->selectedIndexes(), QModelIndexList{boxEntry});
 }
 
 QTEST_MAIN(TestOpenLists)

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QSet>
+#include <QToolTip>
 #include <QVersionNumber>
 
 namespace {
@@ -157,8 +158,14 @@ private slots:
     void nothingChangesUnderTheFocus();
     void aListenerComingHearsTheFocusedControlAtOnce();
     void aListenerComingBackHearsTheSame();
+    void aClosedListStandsOnItsBoxsEntry_data();
+    void aClosedListStandsOnItsBoxsEntry();
+    void eachBoxNamesTheKeyThatOpensItsList_data();
+    void eachBoxNamesTheKeyThatOpensItsList();
+    void theBandCountSaysHowTheBandsAreRead();
     void aRefusedInsertionIsAnnounced();
     void aPickFromAnOpenListIsHeardWithItsOwnAnswer();
+    void aQuickRunOfKeysIsAnsweredOnceAfterTheLast();
     void noTwoControlsSoundAlike();
     void nothingReachableIsUnnamed();
 };
@@ -567,6 +574,142 @@ void typeFourPointSevenKiloOhm(WindowFixture &form)
 
 } // namespace
 
+void TestAccessibility::aClosedListStandsOnItsBoxsEntry_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("closing");
+
+    const QList<LabelledControl> &controls = labelledControls();
+    for (const LabelledControl &control : controls) {
+        if (qstrcmp(control.objectName, "lineEdit") == 0)
+            continue;
+        for (const char *closing : {"Escape", "a click outside", "another window"})
+            QTest::addRow("%s, %s", control.label, closing)
+                << QString::fromLatin1(control.objectName) << QString::fromLatin1(closing);
+    }
+}
+
+// A list closed without a pick keeps none of the entry the keyboard was on:
+// a screen reader reads the hidden list's current and selected row as the
+// box's entry, there and when the focus comes back.
+void TestAccessibility::aClosedListStandsOnItsBoxsEntry()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, closing);
+
+    WindowFixture form;
+    QAccessible::setActive(true);
+    form.bandCount()->setCurrentIndex(sixBands);
+    form.show();
+    const QByteArray name = objectName.toLatin1();
+    auto *box = form.widget<QComboBox>(name.constData());
+    // The band count box is left on "6", every other on its first entry.
+    if (box != form.bandCount())
+        box->setCurrentIndex(0);
+    const int entry = box->currentIndex();
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *list = box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    // Up from the last entry, Down from any other: an entry that is not the box's.
+    QTest::keyClick(list, entry == box->count() - 1 ? Qt::Key_Up : Qt::Key_Down);
+    QVERIFY(list->currentIndex().row() != entry);
+
+    QWidget other;
+    if (closing == QLatin1String("Escape")) {
+        QTest::keyClick(list, Qt::Key_Escape);
+    } else if (closing == QLatin1String("a click outside")) {
+        QTest::mouseClick(list->window(), Qt::LeftButton, {}, QPoint(-5, -5));
+    } else {
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        other.activateWindow();
+    }
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(box->currentIndex(), entry);
+    const QModelIndex boxEntry = box->model()->index(entry, box->modelColumn());
+    QTRY_COMPARE(list->currentIndex(), boxEntry);
+    QCOMPARE(list->selectionModel()->selectedIndexes(), QModelIndexList{boxEntry});
+    if (qtShowsTheEntryOfABox()) {
+        const QVariant spoken = box->itemData(entry, Qt::AccessibleTextRole);
+        QCOMPARE(selectedInTheList(form, name.constData()),
+                 spoken.isValid() ? spoken.toString() : box->itemText(entry));
+    }
+}
+
+void TestAccessibility::eachBoxNamesTheKeyThatOpensItsList_data()
+{
+    QTest::addColumn<QString>("objectName");
+
+    for (const LabelledControl &control : labelledControls()) {
+        if (qstrcmp(control.objectName, "lineEdit") != 0)
+            QTest::addRow("%s", control.label) << QString::fromLatin1(control.objectName);
+    }
+}
+
+// Down on a closed box picks the next entry; the key a screen reader names
+// for the box's actions is the one that opens its list, and the actions still
+// open and close it.
+void TestAccessibility::eachBoxNamesTheKeyThatOpensItsList()
+{
+    QFETCH(QString, objectName);
+
+    WindowFixture form;
+    QAccessible::setActive(true);
+    form.bandCount()->setCurrentIndex(sixBands);
+    form.show();
+    auto *box = form.widget<QComboBox>(objectName.toLatin1().constData());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(accessible->role(), QAccessible::ComboBox);
+    // In the portable form, which a screen reader says in its own language.
+    const QString altDown = QStringLiteral("Alt+Down");
+    QCOMPARE(accessible->text(QAccessible::Accelerator), altDown);
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    QVERIFY(actions != nullptr);
+    const QStringList names = actions->actionNames();
+    QVERIFY(names.contains(QAccessibleActionInterface::showMenuAction()));
+    for (const QString &action : names)
+        QCOMPARE(actions->keyBindingsForAction(action), QStringList{altDown});
+    // Still heard by its entry, with its list as its one child.
+    QCOMPARE(accessible->text(QAccessible::Value), box->currentText());
+    QCOMPARE(accessible->childCount(), 1);
+    QCOMPARE(accessible->child(0)->object(), box->view());
+    QCOMPARE(accessible->indexOfChild(accessible->child(0)), 0);
+
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(box->view()->isVisible());
+    QVERIFY(accessible->state().expanded);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(!box->view()->isVisible());
+    QVERIFY(!accessible->state().expanded);
+}
+
+// Bands 1 to 3 are always digits and band 4 the multiplier, so a resistor
+// with two digit bands is entered as five bands from black: the tooltip says
+// so, and a screen reader hears it as the focus arrives at the band count.
+void TestAccessibility::theBandCountSaysHowTheBandsAreRead()
+{
+    WindowFixture form;
+    QAccessible::setActive(true);
+    form.show();
+    const QString tip = form.bandCount()->toolTip();
+    for (const char *part : {"полоса 4 — множитель", "как 5 полос", "полоса 1 «Черный»"})
+        QVERIFY2(tip.contains(utf8(part)), part);
+
+    QHelpEvent asked(QEvent::ToolTip, QPoint(5, 5), form.bandCount()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form.bandCount(), &asked);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
+    QToolTip::hideText();
+
+    const QString description = describedOnArrival(form, "comboBox_2");
+    QVERIFY2(
+        description.startsWith(entryPart(utf8("Выберите")) + utf8("Количество полос: 4, 5 или 6")),
+        qPrintable(description));
+    QVERIFY2(description.endsWith(QString(tip).replace(QLatin1Char('\n'), QLatin1Char(' '))),
+             qPrintable(description));
+}
+
 // A paste that would not fit is heard refused at once, and nothing else is:
 // the answer has not changed.
 void TestAccessibility::aRefusedInsertionIsAnnounced()
@@ -575,13 +718,14 @@ void TestAccessibility::aRefusedInsertionIsAnnounced()
     QSKIP("Qt makes announcements from 6.8 on");
 #endif
     WindowFixture form;
-    typeFourPointSevenKiloOhm(form);
-    QTest::qWait(0);
     announced().clear();
     const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(recordAnnouncement);
+    typeFourPointSevenKiloOhm(form);
+    // The answer to what was typed is heard first.
+    QTRY_COMPARE(announced().size(), 1);
+    announced().clear();
     QApplication::clipboard()->setText(QStringLiteral("1.234567890123456789012345678e+03"));
     QTest::keyClick(form.value(), Qt::Key_V, Qt::ControlModifier);
-    QTest::qWait(0);
     QAccessible::installUpdateHandler(bridge);
     QCOMPARE(announced(), QStringList{utf8("Не принято: в поле помещается не больше 32 знаков")});
 }
@@ -605,12 +749,40 @@ void TestAccessibility::aPickFromAnOpenListIsHeardWithItsOwnAnswer()
     heard().clear();
     const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(recordWhatIsHeard);
     QTest::keyClick(unit->view(), Qt::Key_Return);
-    QTest::qWait(0);
-    QAccessible::installUpdateHandler(bridge);
     QCOMPARE(unit->currentText(), utf8("Ом"));
-    QCOMPARE(heard(),
-             (QStringList{utf8("Единица сопротивления: Ом, КОм, МОм или ГОм"),
-                          utf8("Полосы 1–4: Желтый, Фиолетовый, Черный, Серебро")}));
+    QTRY_COMPARE(heard(),
+                 (QStringList{utf8("Единица сопротивления: Ом, КОм, МОм или ГОм"),
+                              utf8("Полосы 1–4: Желтый, Фиолетовый, Черный, Серебро")}));
+    QAccessible::installUpdateHandler(bridge);
+}
+
+// Orca 48 queues each answer behind its echo of the keys, so a quick run of
+// keys is answered once, after the last, with the answer the window shows
+// then; a single key is answered alone.
+void TestAccessibility::aQuickRunOfKeysIsAnsweredOnceAfterTheLast()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt makes announcements from 6.8 on");
+#endif
+    WindowFixture form;
+    QAccessible::setActive(true);
+    WindowFixture::pick(form.unit(), utf8("КОм"));
+    form.show();
+    describedOnArrival(form, "lineEdit");
+    announced().clear();
+    const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(recordAnnouncement);
+    // 2,2 typed as a quick typist types it, a key every tenth of a second.
+    for (const QChar character : QStringLiteral("2,2")) {
+        QTest::qWait(100);
+        form.type(character);
+    }
+    QTRY_COMPARE(announced(),
+                 QStringList{utf8("Полосы 1–4: Красный, Красный, Черный, Коричневый")});
+    announced().clear();
+    form.type(QStringLiteral("7"));
+    QTRY_COMPARE(announced(),
+                 QStringList{utf8("Полосы 1–4: Красный, Красный, Фиолетовый, Коричневый")});
+    QAccessible::installUpdateHandler(bridge);
 }
 
 void TestAccessibility::noTwoControlsSoundAlike()

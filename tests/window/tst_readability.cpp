@@ -733,7 +733,11 @@ void TestReadability::noTextIsSilentlyCut()
                         .arg(text)
                         .arg(shown.pointSize)
                         .arg(own);
-        const QString tip = shown.text == text ? QString() : text;
+        // A shortened text shows whole before the widget's own tooltip.
+        const QString ownTip = widget->toolTip();
+        QString tip = shown.text == text ? ownTip : text;
+        if (shown.text != text && !ownTip.isEmpty())
+            tip += QStringLiteral("\n\n") + ownTip;
         const QString shownTip = tooltipOnHovering(widget);
         if (shownTip != tip)
             cuts << QStringLiteral("\"%1\" shows as \"%2\" with the tooltip \"%3\"")
