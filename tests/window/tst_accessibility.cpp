@@ -163,6 +163,7 @@ private slots:
     void eachBoxNamesTheKeyThatOpensItsList_data();
     void eachBoxNamesTheKeyThatOpensItsList();
     void theBandCountSaysHowTheBandsAreRead();
+    void aRefusedInsertionIsAnnounced_data();
     void aRefusedInsertionIsAnnounced();
     void aPickFromAnOpenListIsHeardWithItsOwnAnswer();
     void aQuickRunOfKeysIsAnsweredOnceAfterTheLast();
@@ -710,10 +711,20 @@ void TestAccessibility::theBandCountSaysHowTheBandsAreRead()
              qPrintable(description));
 }
 
-// A paste that would not fit is heard refused at once, and nothing else is:
-// the answer has not changed.
+void TestAccessibility::aRefusedInsertionIsAnnounced_data()
+{
+    QTest::addColumn<QString>("how");
+
+    for (const char *how : {"Ctrl+V", "the context menu", "the Menu key"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+// A paste that would not fit is heard refused at once, however it comes, and
+// nothing else is: the answer has not changed.
 void TestAccessibility::aRefusedInsertionIsAnnounced()
 {
+    QFETCH(QString, how);
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QSKIP("Qt makes announcements from 6.8 on");
 #endif
@@ -725,9 +736,13 @@ void TestAccessibility::aRefusedInsertionIsAnnounced()
     QTRY_COMPARE(announced().size(), 1);
     announced().clear();
     QApplication::clipboard()->setText(QStringLiteral("1.234567890123456789012345678e+03"));
-    QTest::keyClick(form.value(), Qt::Key_V, Qt::ControlModifier);
+    if (how == QLatin1String("Ctrl+V"))
+        QTest::keyClick(form.value(), Qt::Key_V, Qt::ControlModifier);
+    else
+        form.pasteFromTheContextMenu(how == QLatin1String("the Menu key"));
+    QTRY_COMPARE(announced(),
+                 QStringList{utf8("Не принято: в поле помещается не больше 32 знаков")});
     QAccessible::installUpdateHandler(bridge);
-    QCOMPARE(announced(), QStringList{utf8("Не принято: в поле помещается не больше 32 знаков")});
 }
 
 // Back from its open list, the unit box is heard without the answer it had
@@ -772,7 +787,8 @@ void TestAccessibility::aQuickRunOfKeysIsAnsweredOnceAfterTheLast()
     announced().clear();
     const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(recordAnnouncement);
     // 2,2 typed as a quick typist types it, a key every tenth of a second.
-    for (const QChar character : QStringLiteral("2,2")) {
+    const QString typed = QStringLiteral("2,2");
+    for (const QChar character : typed) {
         QTest::qWait(100);
         form.type(character);
     }
