@@ -211,10 +211,11 @@ QRect FormGrowth::room() const
         return {};
     QMargins frame
         = window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
-    // At a fractional scale the frame's margins are rounded to whole pixels
-    // of the window's: a pixel more on each side keeps the frame inside.
-    const qreal scale = screen->devicePixelRatio();
-    if (scale != std::round(scale))
+    // At any scale but 1 the screen's area and the frame's margins are
+    // rounded to whole pixels of the window's, either way (1280 pixels at 3
+    // make 427, and a 1-pixel border none): a pixel more on each side keeps
+    // the frame inside.
+    if (screen->devicePixelRatio() != 1)
         frame += QMargins(1, 1, 1, 1);
     return screen->availableGeometry() - frame;
 }
@@ -253,6 +254,13 @@ void FormGrowth::fit()
     const bool resized = size != window->size();
     window->setFixedSize(size);
     if (!resized || !screenRoom.isValid())
+        return;
+    // A window not yet on the screen, and not placed by the program, is left
+    // for the window manager to place whole at its new size: a move would name
+    // a place of the program's, which the window manager keeps whatever frame
+    // it puts around the window.
+    const QWindow *shown = window->windowHandle();
+    if ((shown == nullptr || !shown->isExposed()) && !window->testAttribute(Qt::WA_Moved))
         return;
     keepOnTheScreen(screenRoom);
     comingBack.setRemainingTime(windowSystemsAnswer);

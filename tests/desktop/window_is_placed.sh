@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Resistor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the calculator under a real window manager (openbox or xfwm4) with
+# each setting given, a scale or a font resolution that grows the window as it
+# starts: the framed window lies whole on the screen, its title bar among it,
+# where the window manager places a plain window of the same size, unless
+# that one would not lie whole on the screen. A window that fills its screen
+# is fitted again once the window manager names its frame, and may stand as
+# far from there as the frame is thick.
+# Usage: window_is_placed.sh program plain-window openbox|xfwm4 screen-size setting...
+#   window_is_placed.sh resistor plain_window openbox 1280x1024 QT_SCALE_FACTOR=1.25
+set -euo pipefail
+program=$1 plain=$2 manager=$3 size=$4
+shift 4
+screen_width=${size%x*} screen_height=${size#*x}
+source "$(dirname "$0")/../support/xsession.sh"
+need_tools Xvfb xdotool xprop xwininfo wmctrl "$manager"
+[[ $manager == openbox ]] || need_tools dbus-run-session
+
+# Prints "x y width height" of the window with its frame once the window
+# manager has framed it and it has stopped moving, then "client-width client-height"
+# and the frame's thickness across and down.
+placed() {
+    local id=$1 last="" now x y width height left right top bottom
+    for _ in $(seq $((patience * 10))); do
+        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
+        if [[ -n $extents ]]; then
+            IFS=', ' read -r left right top bottom <<<"$extents"
+            read -r x y width height < <(xwininfo -id "$id" | awk '
+                /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+                /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+            now="$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+            now+=" $width $height $((left + right)) $((top + bottom))"
+            [[ $now == "$last" ]] && { echo "$now"; return 0; }
+            last=$now
+        fi
+        sleep 0.3
+    done
+    echo "the window was never framed and still" >&2
+    return 1
+}
+
+whole() { # x y width height
+    (($1 >= 0 && $2 >= 0 && $1 + $3 <= screen_width && $2 + $4 <= screen_height))
+}
+
+start_xserver "$size"
+if [[ $manager == openbox ]]; then
+    openbox >"$workdir/openbox.log" 2>&1 &
+    cleanup_pids+=($!)
+    for _ in $(seq $((patience * 10))); do
+        wmctrl -m >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+else
+    start_xfwm4
+fi
+
+failures=0
+for setting in "$@"; do
+    start_program env QT_QPA_PLATFORM=xcb "$setting" "$program"
+    window=$(find_window Resistor)
+    read -r x y width height client_width client_height across down < <(placed "$window")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+
+    start_program env QT_QPA_PLATFORM=xcb "$plain" "$client_width" "$client_height"
+    read -r px py pwidth pheight _ < <(placed "$(find_window Plain)")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+
+    echo "$setting on $size under $manager: the framed window is ${width}x$height at $x,$y;" \
+        "a plain one of its size ${pwidth}x$pheight at $px,$py"
+    if ! whole "$x" "$y" "$width" "$height"; then
+        echo "  the window lies off the screen"
+        failures=$((failures + 1))
+    elif whole "$px" "$py" "$pwidth" "$pheight" &&
+        ((x < px - across || x > px + across || y < py - down || y > py + down)); then
+        echo "  the window is not where the window manager places a window of its size"
+        failures=$((failures + 1))
+    fi
+done
+((failures == 0))
