@@ -6,6 +6,8 @@
 #include "sharedcases.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -71,6 +73,40 @@ void WindowFixture::eraseAll() const
 {
     value()->selectAll();
     QTest::keyClick(value(), Qt::Key_Backspace);
+}
+
+void WindowFixture::pasteFromTheContextMenu(bool fromTheKeyboard) const
+{
+    QLineEdit *field = value();
+    const QPoint at(field->width() / 2, field->height() / 2);
+    // What the window system makes of the right button or the Menu key.
+    QContextMenuEvent asked(fromTheKeyboard ? QContextMenuEvent::Keyboard
+                                            : QContextMenuEvent::Mouse,
+                            at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &asked);
+    QMenu *menu = nullptr;
+    if (!QTest::qWaitFor([&menu] {
+            menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            // Open, and as the window system has made it: the window it
+            // stands over has heard of it.
+            return menu != nullptr && menu->isVisible()
+                && QGuiApplication::focusWindow() == menu->windowHandle();
+        }))
+        qFatal("the field's context menu does not open");
+    QAction *paste = nullptr;
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    }
+    if (paste == nullptr)
+        qFatal("the field's context menu has no paste");
+    if (fromTheKeyboard) {
+        menu->setActiveAction(paste);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    }
 }
 
 void addEveryColourOfEveryBandBox()

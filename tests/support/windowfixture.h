@@ -55,6 +55,9 @@ public:
     // as it does for a person; QTest::keyClicks would lose non-Latin text.
     void type(const QString &text) const;
     void eraseAll() const;
+    // "Вставить" from the value field's context menu, opened with the right
+    // button or the Menu key, and chosen as it was opened.
+    void pasteFromTheContextMenu(bool fromTheKeyboard) const;
 
     Resistor window;
 };

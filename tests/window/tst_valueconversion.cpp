@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
-#include <QToolTip>
 
 using namespace colours;
 
@@ -68,13 +68,29 @@ qint64 residentKiB()
 
 } // namespace
 
+namespace {
+
+// The window in which a tooltip-like note shows text, if one is shown.
+const QWidget *shownNote(const QString &text)
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        const auto *label = qobject_cast<const QLabel *>(window);
+        if (window->windowType() == Qt::ToolTip && window->isVisible() && label != nullptr
+            && label->text() == text)
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 class TestValueConversion : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
     void bandsShowTheirValue_data();
     void bandsShowTheirValue();
     void largeValuesPassThroughTheSmallerUnits();
@@ -104,13 +120,6 @@ private slots:
 void TestValueConversion::initTestCase()
 {
     verifyTheRussianLocaleWhereAsked();
-}
-
-// A notice of the row before is gone before the next row looks for its own.
-void TestValueConversion::init()
-{
-    QToolTip::hideText();
-    QVERIFY(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 void TestValueConversion::bandsShowTheirValue_data()
@@ -406,7 +415,7 @@ void TestValueConversion::anInsertionThatDoesNotFitIsRefusedWhole_data()
     const QString exponent33 = QStringLiteral("1.234567890123456789012345678e+03");
     const QString fullField = QStringLiteral("4,7") + QString(29, QLatin1Char(' '));
     const QString fits32 = exponent33.left(28) + QStringLiteral("e+03");
-    for (const char *how : {"paste", "drop", "middle click"}) {
+    for (const char *how : {"paste", "context menu", "Menu key", "drop", "middle click"}) {
         QTest::addRow("%s: 33 characters", how)
             << QString() << false << how << exponent33 << QString();
         QTest::addRow("%s: 30 blanks and 4,7", how)
@@ -454,6 +463,9 @@ void TestValueConversion::anInsertionThatDoesNotFitIsRefusedWhole()
     } else if (how == QLatin1String("paste")) {
         QApplication::clipboard()->setText(inserted);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == QLatin1String("context menu") || how == QLatin1String("Menu key")) {
+        QApplication::clipboard()->setText(inserted);
+        form.pasteFromTheContextMenu(how == QLatin1String("Menu key"));
     } else if (how == QLatin1String("middle click")) {
         if (!QApplication::clipboard()->supportsSelection())
             QSKIP("this platform has no selection to paste");
@@ -470,30 +482,43 @@ void TestValueConversion::anInsertionThatDoesNotFitIsRefusedWhole()
     }
 
     const QString notice = utf8("Не принято: в поле помещается не больше 32 знаков");
-    const bool noticeShown = QToolTip::isVisible() && QToolTip::text() == notice;
+    const auto noticeShown = [&notice] { return shownNote(notice) != nullptr; };
     if (!after.isEmpty()) {
-        QCOMPARE(field->text(), after);
-        QVERIFY(!noticeShown);
+        QTRY_COMPARE(field->text(), after);
+        QVERIFY(!noticeShown());
         return;
     }
+    QTRY_VERIFY(noticeShown());
     QCOMPARE(field->text(), before);
     QCOMPARE(edits.count(), 0);
     QCOMPARE(form.valueBands(), bandsBefore);
-    QVERIFY(noticeShown);
-    // Beside the field: its top at the field's foot, its left over the field.
-    const QWidget *tip = nullptr;
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows) {
-        if (window->windowType() == Qt::ToolTip && window->isVisible())
-            tip = window;
-    }
-    QVERIFY(tip != nullptr);
+    // Under the field: its top just below the field's foot.
     const QRect fieldOnScreen(field->mapToGlobal(QPoint()), field->size());
-    QVERIFY2(qAbs(tip->geometry().top() - fieldOnScreen.bottom()) <= 24,
-             qPrintable(QStringLiteral("tip at %1, field's foot at %2")
-                            .arg(tip->geometry().top())
+    const QRect note = shownNote(notice)->geometry();
+    QVERIFY2(note.top() > fieldOnScreen.bottom() && note.top() <= fieldOnScreen.bottom() + 4,
+             qPrintable(QStringLiteral("the note's top at %1, the field's foot at %2")
+                            .arg(note.top())
                             .arg(fieldOnScreen.bottom())));
-    QVERIFY(tip->geometry().left() < fieldOnScreen.right());
+    // It covers no other control while it is shown.
+    const QList<QWidget *> controls = form.window.findChildren<QWidget *>();
+    for (const QWidget *control : controls) {
+        if (control->isVisible() && control->focusPolicy() != Qt::NoFocus && control != field
+            && qobject_cast<const QComboBox *>(control) != nullptr)
+            QVERIFY2(!note.intersects(QRect(control->mapToGlobal(QPoint()), control->size())),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, the note at %6,%7 %8x%9")
+                                    .arg(control->objectName())
+                                    .arg(control->mapToGlobal(QPoint()).x())
+                                    .arg(control->mapToGlobal(QPoint()).y())
+                                    .arg(control->width())
+                                    .arg(control->height())
+                                    .arg(note.x())
+                                    .arg(note.y())
+                                    .arg(note.width())
+                                    .arg(note.height())));
+    }
+    // Still there once the context menu's closing has been heard.
+    QTest::qWait(0);
+    QVERIFY(noticeShown());
 }
 
 void TestValueConversion::bandFiveOrSixSelectsItsEntry_data()
