@@ -13,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    terminal::openClosedStreams();
     if (const std::optional<int> answered = terminal::answer(argc, argv))
         return *answered;
     startup::introduce();

@@ -11,16 +11,25 @@
 
 namespace terminal {
 
+// Opens on /dev/null each standard stream that the program was started
+// without, before anything else may write to it: a descriptor left closed
+// would be taken by the next file opened, the X connection among them.
+void openClosedStreams();
+
 // Answers --help (-h) and --version (-v) as GNU programs do, on standard
 // output, in Russian under a Russian locale and in English under any other,
-// before any display is needed; the exit code where it answered, nothing
-// where the options are the window's and Qt's (-style, -platform, ...).
+// before any display is needed; the exit code where it answered, 1 with a
+// line on standard error where the answer could not be written (standard
+// output closed, or full), nothing where the options are the window's and
+// Qt's (-style, -platform, ...), whose values are never read as its own.
 std::optional<int> answer(int argc, char *argv[]);
 
 // The application, on the display that Qt's platform reaches. Where none can
-// be reached, the program says so in one line on standard error, naming the
-// display it tried and what to do, and ends with exit code 1 instead of Qt's
-// abort; Qt's messages from a start that succeeds are passed on as they came.
+// be reached, or the platform has no screen, or QT_SCALE_FACTOR asks for a
+// scale of nothing, the program says so in one line on standard error,
+// naming the display it tried and what to do, and ends with exit code 1
+// instead of Qt's abort; Qt's messages from a start that succeeds are passed
+// on as they came.
 std::unique_ptr<QApplication> openDisplay(int &argc, char *argv[]);
 
 } // namespace terminal

@@ -4,8 +4,10 @@
 # The program in a terminal: --version and --help answer without a display,
 # in Russian under a Russian locale, and exit 0; started where no display can
 # be reached (none named, none there, an X server that refuses it), it says
-# so in one line naming the display it tried, and exits 1; Qt's own options
-# still reach Qt.
+# so in one line naming the display it tried, and exits 1, as it does for a
+# platform without a screen or a scale of nothing; an answer that cannot be
+# written is said on standard error with exit 1; Qt's own options, and their
+# values, still reach Qt, and its lines reach the terminal whatever /tmp is.
 # Usage: terminal_answers.sh program version
 set -euo pipefail
 program=$1
@@ -79,6 +81,82 @@ read -r -t 20 display <&"$displayfd" || { cat "$workdir/xvfb.log"; fail "Xvfb di
 run ru_RU.UTF-8 DISPLAY=":$display" XAUTHORITY="$workdir/none" "$program"
 expect "an X server that refuses" 1 err "*(X-сервер «:$display»)*"
 [[ $err != *$'\n'* ]] || fail "more than one line: $err"
+
+one_line() {
+    [[ $err != *$'\n'* ]] || fail "$1: more than one line: $err"
+}
+
+# An answer that cannot be written is a failure, said on standard error.
+for locale in C.UTF-8 ru_RU.UTF-8; do
+    words="write error"
+    [[ $locale == ru_* ]] && words="ошибка записи"
+    for option in --help --version; do
+        status=0
+        env -i PATH="$PATH" HOME="$workdir" LANG="$locale" "$program" "$option" \
+            >/dev/full 2>"$workdir/err" || status=$?
+        err=$(cat "$workdir/err")
+        expect "$option to a full device in $locale" 1 err "resistor: $words: *"
+        one_line "$option to a full device"
+        status=0
+        env -i PATH="$PATH" HOME="$workdir" LANG="$locale" "$program" "$option" \
+            >&- 2>"$workdir/err" || status=$?
+        err=$(cat "$workdir/err")
+        expect "$option with standard output closed in $locale" 1 err "resistor: $words: *"
+        one_line "$option with standard output closed"
+    done
+done
+
+# The value of one of Qt's options is Qt's, however it begins.
+run C.UTF-8 "$program" -platform --help
+expect "-platform --help" 1 err "*(the platform “--help”)*"
+[[ -z $out ]] || fail "-platform --help answered: $out"
+run C.UTF-8 "$program" -style -v
+expect "-style -v" 1 err "*(DISPLAY is not set)*"
+[[ -z $out ]] || fail "-style -v answered: $out"
+
+# The display tried is the one -display names, before DISPLAY's.
+run C.UTF-8 DISPLAY=:640 "$program" -display :659
+expect "-display :659 over DISPLAY=:640" 1 err "*(the X server “:659”)*"
+
+# What Qt cannot start on is said in one line too.
+for scale in 0 -1 nan; do
+    run C.UTF-8 QT_SCALE_FACTOR="$scale" timeout 10 "$program" -platform offscreen
+    expect "QT_SCALE_FACTOR=$scale" 1 err "resistor: cannot open its window: QT_SCALE_FACTOR=$scale *"
+    one_line "QT_SCALE_FACTOR=$scale"
+done
+run C.UTF-8 timeout 10 "$program" -platform linuxfb:fb=/dev/no-such-frame-buffer
+expect "linuxfb without a frame buffer" 1 err "resistor: cannot open its window: *“linuxfb”*"
+one_line "linuxfb without a frame buffer"
+
+# Where /tmp cannot be written, the start's lines still reach the terminal:
+# they are kept in memory. Only root may put another /tmp in place for one run.
+if ((EUID == 0)) && unshare --mount true 2>/dev/null; then
+    for tmp in "size=4k" "ro"; do
+        status=0
+        env -i PATH="$PATH" HOME="$workdir" LANG=C.UTF-8 unshare --mount bash -c "
+            mount -t tmpfs -o $tmp tmpfs /tmp && { head -c 8192 /dev/zero >/tmp/fill 2>/dev/null || :; } &&
+            exec timeout 3 \"\$0\" -platform offscreen -style Nonesuch" "$program" \
+            >"$workdir/out" 2>"$workdir/err" || status=$?
+        err=$(cat "$workdir/err")
+        expect "-style Nonesuch with /tmp $tmp" 124 err "*invalid style override 'Nonesuch'*"
+        status=0
+        env -i PATH="$PATH" HOME="$workdir" LANG=C.UTF-8 unshare --mount bash -c "
+            mount -t tmpfs -o $tmp tmpfs /tmp && exec \"\$0\"" "$program" \
+            >"$workdir/out" 2>"$workdir/err" || status=$?
+        err=$(cat "$workdir/err")
+        expect "no display with /tmp $tmp" 1 err "resistor: cannot open its window: *"
+        one_line "no display with /tmp $tmp"
+    done
+else
+    echo "not root: the runs with another /tmp are left out"
+fi
+
+# Started with standard input and error closed, and Qt's platform logging on,
+# the window appears: no file the program opens takes their place.
+start_xserver
+start_program env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.qpa.*=true' "$program" <&- 2>&-
+window=$(find_window Resistor) || fail "with standard input and error closed, no window appears"
+echo "standard input and error closed: the window appears"
 
 # Qt's own options: the window opens on the platform asked for, and what Qt
 # says of its start reaches the terminal as it comes.
