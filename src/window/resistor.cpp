@@ -18,8 +18,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolBar>
@@ -93,6 +96,25 @@ void keepTextsReadable(QMainWindow *window, const FormControls &controls)
     readable::growWithFont(window, designPoints);
 }
 
+// The icon in each size drawn for it, from the title bar's to the panel's:
+// a desktop takes the one made for its size, and each is read only as it is
+// shown.
+QIcon drawnIcon()
+{
+    static const QRegularExpression sized(QStringLiteral("^resistor-(\\d+)\\.png$"));
+    QIcon icon;
+    QDirIterator drawings(QStringLiteral(":/icons/png"));
+    while (drawings.hasNext()) {
+        const QString path = drawings.next();
+        const QRegularExpressionMatch match = sized.match(drawings.fileName());
+        if (match.hasMatch()) {
+            const int side = match.captured(1).toInt();
+            icon.addFile(path, QSize(side, side));
+        }
+    }
+    return icon;
+}
+
 // What a screen reader finds in the tree, though it is not seen or has no text.
 void nameWhatHasNoText(const QMainWindow *window, const FormControls &controls)
 {
@@ -116,6 +138,7 @@ Resistor::Resistor(QWidget *parent)
     initResources();
     nameTheKeyThatOpensLists();
     ui->setupUi(this);
+    setWindowIcon(drawnIcon());
     const FormControls controls(*ui);
     takeInputWhole(
         controls.value, longestValueText,

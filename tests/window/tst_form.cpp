@@ -84,6 +84,7 @@ private slots:
     void bandBoxesAreDisabledAndTakeNoTextNorDrops();
     void hintPaneIsDisabledWithStraightQuotesAtSevenPoints();
     void menusHoldOneActionEachAndBarsStayEmpty();
+    void toolBarStaysInItsPlace();
     void noSlotRanWhileTheFormWasBuilt();
     void slotsStandInTheMetaObjectInOrder();
     void eachConnectionIsUndoneByItsSignatureOnce_data();
@@ -148,7 +149,15 @@ void TestForm::windowHasOneFixedSize()
     const Resistor &window = form.window;
     QCOMPARE(window.objectName(), QStringLiteral("Resistor"));
     QCOMPARE(window.iconSize(), QSize(24, 24));
-    QVERIFY(!window.windowIcon().isNull());
+    // Each size drawn for it, from the title bar's to the panel's.
+    QList<int> sides;
+    const QList<QSize> sizes = window.windowIcon().availableSizes();
+    for (const QSize &size : sizes) {
+        QCOMPARE(size.width(), size.height());
+        sides << size.width();
+    }
+    std::sort(sides.begin(), sides.end());
+    QCOMPARE(sides, (QList<int>{16, 22, 24, 32, 48}));
     QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("centralWidget"));
     QCOMPARE(window.menuBar()->geometry(), QRect(0, 0, 494, 23));
     // A window that cannot be resized offers no grip to resize it.
@@ -296,6 +305,27 @@ void TestForm::menusHoldOneActionEachAndBarsStayEmpty()
     QCOMPARE(form.window.toolBarArea(const_cast<QToolBar *>(toolBar)), Qt::TopToolBarArea);
     QCOMPARE(form.window.statusBar(), form.widget<QStatusBar>("statusBar"));
     QVERIFY(form.window.statusBar()->currentMessage().isEmpty());
+}
+
+// The empty tool bar offers no handle to drag it by, and a drag from where
+// one would be leaves it in its place in the window.
+void TestForm::toolBarStaysInItsPlace()
+{
+    WindowFixture form;
+    form.show();
+    auto *toolBar = form.widget<QToolBar>("mainToolBar");
+    const QRect place = toolBar->geometry();
+    QVERIFY(!toolBar->isMovable());
+    QVERIFY(!toolBar->isFloatable());
+    const QPoint handle(3, toolBar->height() / 2);
+    QTest::mousePress(toolBar, Qt::LeftButton, {}, handle);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(toolBar, handle + QPoint(20 * step, 30 * step));
+    QTest::mouseRelease(toolBar, Qt::LeftButton, {}, handle + QPoint(200, 300));
+    QVERIFY(!toolBar->isFloating());
+    QVERIFY(!toolBar->isWindow());
+    QCOMPARE(form.window.toolBarArea(toolBar), Qt::TopToolBarArea);
+    QCOMPARE(toolBar->geometry(), place);
 }
 
 void TestForm::noSlotRanWhileTheFormWasBuilt()
