@@ -18,6 +18,10 @@ double luminance(const QColor &colour)
         + 0.0722 * linear(colour.blueF());
 }
 
+} // namespace
+
+namespace readable {
+
 double contrast(const QColor &one, const QColor &other)
 {
     // The braced list makes minmax return values, not references to temporaries.
@@ -25,9 +29,34 @@ double contrast(const QColor &one, const QColor &other)
     return (lighter + 0.05) / (darker + 0.05);
 }
 
-} // namespace
-
-namespace readable {
+QColor standingOut(const QColor &background, const QColor &toward, double ratio)
+{
+    // In whole steps of 8 bits, as the colour is drawn, so that what is
+    // drawn stands out as far as what is worked out.
+    const auto mixed = [&](int share) {
+        const auto channel = [share](int from, int to) {
+            return static_cast<int>(std::lround(from + (to - from) * share / 255.0));
+        };
+        return QColor(channel(background.red(), toward.red()),
+                      channel(background.green(), toward.green()),
+                      channel(background.blue(), toward.blue()));
+    };
+    // Where toward lies on one side of background in every channel, as a
+    // text colour does, the contrast grows with its share: the least share
+    // is found by halving.
+    int low = 0;
+    int high = 255;
+    if (contrast(background, toward) < ratio)
+        return toward;
+    while (low < high) {
+        const int share = (low + high) / 2;
+        if (contrast(background, mixed(share)) >= ratio)
+            high = share;
+        else
+            low = share + 1;
+    }
+    return mixed(high);
+}
 
 QColor textColourOn(const std::vector<QColor> &backgrounds)
 {

@@ -7,6 +7,7 @@
 #include "bandswatch.h"
 #include "bandtable.h"
 #include "conversion.h"
+#include "fieldedge.h"
 #include "formcontrols.h"
 #include "formgrowth.h"
 #include "hintpane.h"
@@ -90,6 +91,7 @@ void keepTextsReadable(QMainWindow *window, const FormControls &controls)
     readable::fitEntries(boxes);
     readable::showListsWhole(boxes);
     readable::fitLabels(controls.labels());
+    readable::showFieldEdges({controls.value});
     readable::keepTitlesClear(controls.groups());
     readable::keepHintWhole(controls.hint, designPoints, smallestHintPoints);
     // As tall as the bars need to leave the form whole, from when it is shown.

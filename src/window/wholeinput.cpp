@@ -34,7 +34,8 @@ class RefusalNote : public QLabel
 
 public:
     RefusalNote(QLineEdit *field, const QString &notice)
-        : QLabel(notice, field, Qt::ToolTip | Qt::BypassGraphicsProxyWidget)
+        : QLabel(notice, field,
+                 Qt::ToolTip | Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget)
         , field(field)
     {
         // The window the field is in keeps the focus, and the note stays.

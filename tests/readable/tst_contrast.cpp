@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Black or white text by WCAG 2's contrast ratio, on one background and on
-// the rows of a shaded face.
+// WCAG 2's contrast ratio; black or white text by it, on one background and
+// on the rows of a shaded face; and an edge standing out by the least enough.
 #include "contrast.h"
 
 #include <QTest>
@@ -17,6 +17,10 @@ private slots:
     void textColourOnABackground();
     void textColourOnAShadedFace_data();
     void textColourOnAShadedFace();
+    void contrastRatio_data();
+    void contrastRatio();
+    void edgeStandsOutByTheLeastThatIsEnough_data();
+    void edgeStandsOutByTheLeastThatIsEnough();
 };
 
 void TestContrast::textColourOnABackground_data()
@@ -75,6 +79,73 @@ void TestContrast::textColourOnAShadedFace()
     QFETCH(std::vector<QColor>, rows);
     QFETCH(QColor, text);
     QCOMPARE(readable::textColourOn(rows), text);
+}
+
+void TestContrast::contrastRatio_data()
+{
+    QTest::addColumn<QColor>("one");
+    QTest::addColumn<QColor>("other");
+    QTest::addColumn<double>("ratio");
+
+    // Figures of WCAG 2's own definitions.
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("alike") << QColor(0x77, 0x77, 0x77) << QColor(0x77, 0x77, 0x77) << 1.0;
+    QTest::newRow("#767676 on white, the lightest grey at 4.5:1")
+        << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    QTest::newRow("pure red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+    QTest::newRow("pure green on black") << QColor(Qt::green) << QColor(Qt::black) << 15.3;
+}
+
+void TestContrast::contrastRatio()
+{
+    QFETCH(QColor, one);
+    QFETCH(QColor, other);
+    QFETCH(double, ratio);
+
+    QVERIFY2(qAbs(readable::contrast(one, other) - ratio) < 0.01,
+             qPrintable(QString::number(readable::contrast(one, other))));
+    QCOMPARE(readable::contrast(other, one), readable::contrast(one, other));
+}
+
+void TestContrast::edgeStandsOutByTheLeastThatIsEnough_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("toward");
+    QTest::addColumn<double>("ratio");
+
+    QTest::newRow("a light window, toward black")
+        << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << 3.0;
+    QTest::newRow("a dark window, toward white")
+        << QColor(0x2a, 0x2e, 0x32) << QColor(0xfc, 0xfc, 0xfc) << 3.0;
+    QTest::newRow("a tinted window, toward dark blue")
+        << QColor(0xe0, 0xe8, 0xf0) << QColor(0, 0, 0x80) << 3.0;
+    QTest::newRow("toward a grey that stands out too little")
+        << QColor(Qt::white) << QColor(0xa0, 0xa0, 0xa0) << 3.0;
+}
+
+// The edge stands out by the ratio, and a colour a step nearer the
+// background would not; where toward itself does not, it is toward.
+void TestContrast::edgeStandsOutByTheLeastThatIsEnough()
+{
+    QFETCH(QColor, background);
+    QFETCH(QColor, toward);
+    QFETCH(double, ratio);
+
+    const QColor edge = readable::standingOut(background, toward, ratio);
+    if (readable::contrast(background, toward) < ratio) {
+        QCOMPARE(edge, toward);
+        return;
+    }
+    QVERIFY(readable::contrast(background, edge) >= ratio);
+    const auto nearer = [](int edgeChannel, int backgroundChannel) {
+        if (backgroundChannel == edgeChannel)
+            return edgeChannel;
+        return edgeChannel + (backgroundChannel > edgeChannel ? 2 : -2);
+    };
+    const QColor stepBack(nearer(edge.red(), background.red()),
+                          nearer(edge.green(), background.green()),
+                          nearer(edge.blue(), background.blue()));
+    QVERIFY2(readable::contrast(background, stepBack) < ratio, qPrintable(edge.name()));
 }
 
 QTEST_GUILESS_MAIN(TestContrast)

@@ -373,6 +373,8 @@ private slots:
     void hintStandsOut();
     void focusStandsOutOnEveryColour_data();
     void focusStandsOutOnEveryColour();
+    void everyControlIsFoundAndItsFocusSeen_data();
+    void everyControlIsFoundAndItsFocusSeen();
     void noTextIsSilentlyCut_data();
     void noTextIsSilentlyCut();
     void everyEntryStandsInsideItsFrame_data();
@@ -654,6 +656,97 @@ void TestReadability::focusStandsOutOnEveryColour()
     const QRect field = textAreaOf(box);
     QCOMPARE(QColor(faceOf(focused)).name(), QColor(faceOf(unfocused)).name());
     QVERIFY(textContrastIn(focused, field) >= textContrast);
+}
+
+void TestReadability::everyControlIsFoundAndItsFocusSeen_data()
+{
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<int>("pointSize");
+    for (const auto &[look, name] : desktopLooks()) {
+        for (const int pointSize : {9, 16})
+            QTest::addRow("%s, %d pt", name, pointSize) << look << pointSize;
+    }
+}
+
+// The value field's edge stands out from the window all round, empty and
+// filled, and each control that takes the focus from the Tab key changes at
+// least a 1-px ring's worth of its pixels by 3:1 as it does.
+void TestReadability::everyControlIsFoundAndItsFocusSeen()
+{
+    QFETCH(Look, look);
+    QFETCH(int, pointSize);
+
+    const Desktop desktop(look, pointSize);
+    WindowFixture form;
+    form.bandCount()->setCurrentIndex(sixBands);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QLineEdit *field = form.value();
+    for (const QString &text : {QString(), QStringLiteral("4.7")}) {
+        field->setText(text);
+        form.unit()->setFocus(Qt::TabFocusReason);
+        const auto weakestEdge = [&form, field] {
+            const QImage shown = grabbed(&form.window);
+            const QRect edge(field->mapTo(&form.window, QPoint()), field->size());
+            // Against the window, not a control that stands right beside it.
+            QList<QRect> others;
+            const QList<QComboBox *> boxes = form.window.findChildren<QComboBox *>();
+            for (const QComboBox *box : boxes)
+                others << QRect(box->mapTo(&form.window, QPoint()), box->size());
+            double weakest = 21;
+            const auto against = [&](int x, int y, int outsideX, int outsideY) {
+                const bool beside
+                    = std::any_of(others.begin(), others.end(), [&](const QRect &other) {
+                          return other.contains(outsideX, outsideY);
+                      });
+                if (!beside)
+                    weakest = std::min(
+                        weakest, contrast(shown.pixel(x, y), shown.pixel(outsideX, outsideY)));
+            };
+            for (int x = edge.left(); x <= edge.right(); ++x) {
+                against(x, edge.top(), x, edge.top() - 1);
+                against(x, edge.bottom(), x, edge.bottom() + 1);
+            }
+            for (int y = edge.top(); y <= edge.bottom(); ++y) {
+                against(edge.left(), y, edge.left() - 1, y);
+                against(edge.right(), y, edge.right() + 1, y);
+            }
+            return weakest;
+        };
+        QTRY_VERIFY2(
+            weakestEdge() >= focusContrast,
+            qPrintable(QStringLiteral("the field \"%1\": %2:1").arg(text).arg(weakestEdge())));
+    }
+
+    const QList<QWidget *> controls{field,           form.unit(),      form.tolerance(),
+                                    form.tcr(),      form.bandCount(), form.bandBox(1),
+                                    form.bandBox(4), form.bandBox(6)};
+    for (QWidget *control : controls) {
+        form.widget("textEdit")->window()->activateWindow();
+        (control == field ? static_cast<QWidget *>(form.unit()) : field)
+            ->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!control->hasFocus());
+        const QImage unfocused = grabbed(control);
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        const int ring = 2 * (control->width() + control->height()) - 4;
+        const auto changed = [&unfocused, control] {
+            const QImage focused = grabbed(control);
+            int count = 0;
+            for (int y = 0; y < focused.height(); ++y) {
+                for (int x = 0; x < focused.width(); ++x)
+                    count += contrast(focused.pixel(x, y), unfocused.pixel(x, y)) >= focusContrast
+                        ? 1
+                        : 0;
+            }
+            return count;
+        };
+        QTRY_VERIFY2(changed() >= ring,
+                     qPrintable(QStringLiteral("%1: %2 pixels of a ring's %3")
+                                    .arg(control->objectName())
+                                    .arg(changed())
+                                    .arg(ring)));
+    }
 }
 
 void TestReadability::noTextIsSilentlyCut_data()

@@ -506,7 +506,7 @@ void TestValueConversion::anInsertionThatDoesNotFitIsRefusedWhole()
     // It covers no other control while it is shown, where the screen leaves
     // room for it beside them: Qt 5's offscreen font grows the form so far
     // that the note reaches the screen's edge.
-    if (note.right() == field->screen()->availableGeometry().right())
+    if (note.right() >= field->screen()->availableGeometry().right())
         return;
     const QList<QWidget *> controls = form.window.findChildren<QWidget *>();
     for (const QWidget *control : controls) {

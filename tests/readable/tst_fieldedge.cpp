@@ -1,0 +1,186 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A field found and its focus seen: its edge at 3:1 or more against the
+// window all round, empty and filled, and its focus changing at least a
+// 1-px ring's worth of its pixels by 3:1, on light and dark desktops, also
+// after the desktop's palette changes while it is shown.
+#include "contrast.h"
+#include "drawn.h"
+#include "fieldedge.h"
+#include "styledrun.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A window with a field and a button to take the focus from it.
+struct FieldForm
+{
+    FieldForm()
+    {
+        field = new QLineEdit(&window);
+        field->setGeometry(20, 20, 80, 24);
+        other = new QPushButton(QStringLiteral("Ок"), &window);
+        other->setGeometry(20, 60, 80, 24);
+        readable::showFieldEdges({field});
+        window.resize(140, 100);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the window is not shown");
+    }
+
+    QWidget window;
+    QLineEdit *field = nullptr;
+    QPushButton *other = nullptr;
+};
+
+double contrastOf(QRgb one, QRgb other)
+{
+    return readable::contrast(QColor(one), QColor(other));
+}
+
+// The weakest contrast of the field's outermost pixels with the window's just
+// outside them, along the four sides.
+double weakestEdge(const FieldForm &form)
+{
+    const QImage shown = grabbed(const_cast<QWidget *>(&form.window));
+    const QRect edge = form.field->geometry();
+    double weakest = 21;
+    for (int x = edge.left(); x <= edge.right(); ++x) {
+        weakest = std::min(
+            {weakest, contrastOf(shown.pixel(x, edge.top()), shown.pixel(x, edge.top() - 1)),
+             contrastOf(shown.pixel(x, edge.bottom()), shown.pixel(x, edge.bottom() + 1))});
+    }
+    for (int y = edge.top(); y <= edge.bottom(); ++y) {
+        weakest = std::min(
+            {weakest, contrastOf(shown.pixel(edge.left(), y), shown.pixel(edge.left() - 1, y)),
+             contrastOf(shown.pixel(edge.right(), y), shown.pixel(edge.right() + 1, y))});
+    }
+    return weakest;
+}
+
+// How many of the field's pixels differ by 3:1 or more between two looks.
+int pixelsChangedBy3To1(const QImage &one, const QImage &other)
+{
+    int changed = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (contrastOf(one.pixel(x, y), other.pixel(x, y)) >= 3.0)
+                ++changed;
+        }
+    }
+    return changed;
+}
+
+QPalette desktop(const QColor &window, const QColor &base, const QColor &text)
+{
+    QPalette palette(window);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    return palette;
+}
+
+} // namespace
+
+class TestFieldEdge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void edgeStandsOutAllRound_data();
+    void edgeStandsOutAllRound();
+    void focusIsSeen_data();
+    void focusIsSeen();
+};
+
+void TestFieldEdge::initTestCase()
+{
+    SKIP_WITHOUT_THE_RUNS_STYLE_AND_FONT();
+}
+
+void TestFieldEdge::cleanup()
+{
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+void TestFieldEdge::edgeStandsOutAllRound_data()
+{
+    QTest::addColumn<QPalette>("palette");   // set before the field is shown
+    QTest::addColumn<QPalette>("changedTo"); // while it is shown; none where empty
+    QTest::addColumn<QString>("text");
+
+    const QPalette style = QApplication::style()->standardPalette();
+    // A light desktop whose field is nearly its window (Breeze's #fcfcfc on #eff0f1).
+    const QPalette pale = desktop(QColor(0xef, 0xf0, 0xf1), QColor(0xfc, 0xfc, 0xfc), Qt::black);
+    const QPalette dark
+        = desktop(QColor(0x2a, 0x2e, 0x32), QColor(0x1b, 0x1e, 0x20), QColor(0xfc, 0xfc, 0xfc));
+    for (const char *text : {"", "4,7"}) {
+        const QString shown = QString::fromLatin1(text);
+        const char *named = *text != 0 ? "filled" : "empty";
+        QTest::addRow("the style's palette, %s", named) << style << QPalette() << shown;
+        QTest::addRow("a pale field, %s", named) << pale << QPalette() << shown;
+        QTest::addRow("dark, %s", named) << dark << QPalette() << shown;
+        QTest::addRow("turned dark while shown, %s", named) << pale << dark << shown;
+        QTest::addRow("turned light while shown, %s", named) << dark << pale << shown;
+    }
+}
+
+// Its outermost pixels stand out from the window's just outside them by 3:1.
+void TestFieldEdge::edgeStandsOutAllRound()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(QPalette, changedTo);
+    QFETCH(QString, text);
+
+    QApplication::setPalette(palette);
+    FieldForm form;
+    form.field->setText(text);
+    form.other->setFocus();
+    if (changedTo != QPalette())
+        QApplication::setPalette(changedTo);
+    QTRY_VERIFY2(weakestEdge(form) >= 3.0, qPrintable(QString::number(weakestEdge(form))));
+}
+
+void TestFieldEdge::focusIsSeen_data()
+{
+    QTest::addColumn<QPalette>("palette");
+
+    QTest::newRow("the style's palette") << QApplication::style()->standardPalette();
+    QTest::newRow("dark") << desktop(QColor(0x2a, 0x2e, 0x32), QColor(0x1b, 0x1e, 0x20),
+                                     QColor(0xfc, 0xfc, 0xfc));
+}
+
+// Taking the focus changes at least as many of its pixels by 3:1 as a ring of
+// one pixel around it has.
+void TestFieldEdge::focusIsSeen()
+{
+    QFETCH(QPalette, palette);
+
+    QApplication::setPalette(palette);
+    FieldForm form;
+    form.field->setText(QStringLiteral("4,7"));
+    form.other->setFocus();
+    QTRY_VERIFY(form.other->hasFocus());
+    const QImage unfocused = grabbed(form.field);
+    form.field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(form.field->hasFocus());
+    const int ring = 2 * (form.field->width() + form.field->height()) - 4;
+    // The text cursor blinks; what it draws is no ring.
+    QTRY_VERIFY2(pixelsChangedBy3To1(unfocused, grabbed(form.field)) >= ring,
+                 qPrintable(QStringLiteral("%1 of %2")
+                                .arg(pixelsChangedBy3To1(unfocused, grabbed(form.field)))
+                                .arg(ring)));
+}
+
+QTEST_MAIN(TestFieldEdge)
+#include "tst_fieldedge.moc"
