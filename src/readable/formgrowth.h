@@ -34,8 +34,8 @@ qreal pointGrowth(const QWidget *widget, qreal designPoints);
 // left for the window manager to place whole at its new size. The size is
 // worked out again when the style or the font of the window or of a bar
 // changes, or the window is moved to another screen, and the window keeps
-// its minimum and maximum at it, which the user cannot change. The window's size and the form's places, as they stand now, are
-// those it was drawn at.
+// its minimum and maximum at it, which the user cannot change. The window's
+// size and the form's places, as they stand now, are those it was drawn at.
 void growWithFont(QMainWindow *window, qreal designPoints);
 
 } // namespace readable
