@@ -4,7 +4,6 @@
 // window all round, empty and filled, and its focus changing at least a
 // 1-px ring's worth of its pixels by 3:1, on light and dark desktops, also
 // after the desktop's palette changes while it is shown.
-#include "contrast.h"
 #include "drawn.h"
 #include "fieldedge.h"
 #include "styledrun.h"
@@ -40,42 +39,11 @@ struct FieldForm
     QPushButton *other = nullptr;
 };
 
-double contrastOf(QRgb one, QRgb other)
-{
-    return readable::contrast(QColor(one), QColor(other));
-}
-
 // The weakest contrast of the field's outermost pixels with the window's just
-// outside them, along the four sides.
-double weakestEdge(const FieldForm &form)
+// outside them.
+double weakestEdge(FieldForm &form)
 {
-    const QImage shown = grabbed(const_cast<QWidget *>(&form.window));
-    const QRect edge = form.field->geometry();
-    double weakest = 21;
-    for (int x = edge.left(); x <= edge.right(); ++x) {
-        weakest = std::min(
-            {weakest, contrastOf(shown.pixel(x, edge.top()), shown.pixel(x, edge.top() - 1)),
-             contrastOf(shown.pixel(x, edge.bottom()), shown.pixel(x, edge.bottom() + 1))});
-    }
-    for (int y = edge.top(); y <= edge.bottom(); ++y) {
-        weakest = std::min(
-            {weakest, contrastOf(shown.pixel(edge.left(), y), shown.pixel(edge.left() - 1, y)),
-             contrastOf(shown.pixel(edge.right(), y), shown.pixel(edge.right() + 1, y))});
-    }
-    return weakest;
-}
-
-// How many of the field's pixels differ by 3:1 or more between two looks.
-int pixelsChangedBy3To1(const QImage &one, const QImage &other)
-{
-    int changed = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            if (contrastOf(one.pixel(x, y), other.pixel(x, y)) >= 3.0)
-                ++changed;
-        }
-    }
-    return changed;
+    return weakestEdgeContrast(grabbed(&form.window), form.field->geometry());
 }
 
 QPalette desktop(const QColor &window, const QColor &base, const QColor &text)
@@ -176,10 +144,9 @@ void TestFieldEdge::focusIsSeen()
     QTRY_VERIFY(form.field->hasFocus());
     const int ring = 2 * (form.field->width() + form.field->height()) - 4;
     // The text cursor blinks; what it draws is no ring.
-    QTRY_VERIFY2(pixelsChangedBy3To1(unfocused, grabbed(form.field)) >= ring,
-                 qPrintable(QStringLiteral("%1 of %2")
-                                .arg(pixelsChangedBy3To1(unfocused, grabbed(form.field)))
-                                .arg(ring)));
+    const auto changed = [&] { return pixelsApartBy(unfocused, grabbed(form.field), 3.0); };
+    QTRY_VERIFY2(changed() >= ring,
+                 qPrintable(QStringLiteral("%1 of %2").arg(changed()).arg(ring)));
 }
 
 QTEST_MAIN(TestFieldEdge)

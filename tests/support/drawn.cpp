@@ -3,6 +3,9 @@
 
 #include "drawn.h"
 
+#include "contrast.h"
+
+#include <QColor>
 #include <QWidget>
 
 #include <algorithm>
@@ -50,24 +53,41 @@ QRgb faceOf(QWidget *box)
     return faceOf(grabbed(box));
 }
 
-namespace {
-
-double luminance(QRgb pixel)
-{
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel))
-        + 0.0722 * linear(qBlue(pixel));
-}
-
-} // namespace
-
 double contrast(QRgb one, QRgb other)
 {
-    const auto [darker, lighter] = std::minmax({luminance(one), luminance(other)});
-    return (lighter + 0.05) / (darker + 0.05);
+    return readable::contrast(QColor(one), QColor(other));
+}
+
+double weakestEdgeContrast(const QImage &image, const QRect &area, const QList<QRect> &besides)
+{
+    double weakest = 21;
+    const auto against = [&](int x, int y, int outsideX, int outsideY) {
+        const bool beside = std::any_of(besides.begin(), besides.end(), [&](const QRect &other) {
+            return other.contains(outsideX, outsideY);
+        });
+        if (!beside)
+            weakest
+                = std::min(weakest, contrast(image.pixel(x, y), image.pixel(outsideX, outsideY)));
+    };
+    for (int x = area.left(); x <= area.right(); ++x) {
+        against(x, area.top(), x, area.top() - 1);
+        against(x, area.bottom(), x, area.bottom() + 1);
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        against(area.left(), y, area.left() - 1, y);
+        against(area.right(), y, area.right() + 1, y);
+    }
+    return weakest;
+}
+
+int pixelsApartBy(const QImage &one, const QImage &other, double ratio)
+{
+    int apart = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x)
+            apart += contrast(one.pixel(x, y), other.pixel(x, y)) >= ratio ? 1 : 0;
+    }
+    return apart;
 }
 
 double textContrastIn(const QImage &image, const QRect &area)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QRgb>
 
@@ -23,8 +24,15 @@ QRgb faceOf(QWidget *box);
 // where the two are alike.
 int firstInkColumn(const QImage &written, const QImage &blank);
 
-// WCAG 2's contrast ratio of two colours.
+// WCAG 2's contrast ratio of two colours, as the toolkit works it out.
 double contrast(QRgb one, QRgb other);
+// The weakest contrast of area's outermost pixels with those just outside
+// it, leaving out the pixels outside that lie in one of besides: a control
+// that stands right beside it.
+double weakestEdgeContrast(const QImage &image, const QRect &area,
+                           const QList<QRect> &besides = {});
+// How many pixels of two images of one size differ by ratio or more.
+int pixelsApartBy(const QImage &one, const QImage &other, double ratio);
 // How far the text in area stands out: the contrast between its strongest
 // glyph pixel and the background of its row, the colour that most of the row has.
 double textContrastIn(const QImage &image, const QRect &area);

@@ -685,33 +685,15 @@ void TestReadability::everyControlIsFoundAndItsFocusSeen()
     for (const QString &text : {QString(), QStringLiteral("4.7")}) {
         field->setText(text);
         form.unit()->setFocus(Qt::TabFocusReason);
-        const auto weakestEdge = [&form, field] {
-            const QImage shown = grabbed(&form.window);
-            const QRect edge(field->mapTo(&form.window, QPoint()), field->size());
-            // Against the window, not a control that stands right beside it.
-            QList<QRect> others;
-            const QList<QComboBox *> boxes = form.window.findChildren<QComboBox *>();
-            for (const QComboBox *box : boxes)
-                others << QRect(box->mapTo(&form.window, QPoint()), box->size());
-            double weakest = 21;
-            const auto against = [&](int x, int y, int outsideX, int outsideY) {
-                const bool beside
-                    = std::any_of(others.begin(), others.end(), [&](const QRect &other) {
-                          return other.contains(outsideX, outsideY);
-                      });
-                if (!beside)
-                    weakest = std::min(
-                        weakest, contrast(shown.pixel(x, y), shown.pixel(outsideX, outsideY)));
-            };
-            for (int x = edge.left(); x <= edge.right(); ++x) {
-                against(x, edge.top(), x, edge.top() - 1);
-                against(x, edge.bottom(), x, edge.bottom() + 1);
-            }
-            for (int y = edge.top(); y <= edge.bottom(); ++y) {
-                against(edge.left(), y, edge.left() - 1, y);
-                against(edge.right(), y, edge.right() + 1, y);
-            }
-            return weakest;
+        // Against the window, not a control that stands right beside it.
+        QList<QRect> besides;
+        const QList<QComboBox *> boxes = form.window.findChildren<QComboBox *>();
+        for (const QComboBox *box : boxes)
+            besides << QRect(box->mapTo(&form.window, QPoint()), box->size());
+        const auto weakestEdge = [&] {
+            return weakestEdgeContrast(grabbed(&form.window),
+                                       QRect(field->mapTo(&form.window, QPoint()), field->size()),
+                                       besides);
         };
         QTRY_VERIFY2(
             weakestEdge() >= focusContrast,
@@ -730,17 +712,8 @@ void TestReadability::everyControlIsFoundAndItsFocusSeen()
         control->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(control->hasFocus());
         const int ring = 2 * (control->width() + control->height()) - 4;
-        const auto changed = [&unfocused, control] {
-            const QImage focused = grabbed(control);
-            int count = 0;
-            for (int y = 0; y < focused.height(); ++y) {
-                for (int x = 0; x < focused.width(); ++x)
-                    count += contrast(focused.pixel(x, y), unfocused.pixel(x, y)) >= focusContrast
-                        ? 1
-                        : 0;
-            }
-            return count;
-        };
+        const auto changed
+            = [&] { return pixelsApartBy(unfocused, grabbed(control), focusContrast); };
         QTRY_VERIFY2(changed() >= ring,
                      qPrintable(QStringLiteral("%1: %2 pixels of a ring's %3")
                                     .arg(control->objectName())
