@@ -32,6 +32,10 @@ constexpr qreal leastGrowth = 1.05;
 constexpr qreal smallestGrowth = 0.5;
 // How long a window manager takes at most to answer a resize or a move.
 constexpr int windowSystemsAnswer = 1000;
+// The frame a window manager is likely to put around a window, as much as
+// common ones do or more, kept free until it names its own: a window as wide
+// as its screen before it is framed would be placed in a corner.
+constexpr QMargins likelyFrame(6, 32, 6, 6);
 
 // The form's own widgets: those of the central widget and of its groups, not
 // the parts that a widget such as the hint pane lays out inside itself.
@@ -145,11 +149,18 @@ bool FormGrowth::eventFilter(QObject *watched, QEvent *event)
         if (watched == window) {
             fit();
             // Qt may tell the window of its new screen only after the move
-            // that took it there.
-            if (window->windowHandle() != nullptr)
-                connect(window->windowHandle(), &QWindow::screenChanged, &refit,
-                        qOverload<>(&QTimer::start), Qt::UniqueConnection);
+            // that took it there; on the screen, it has the frame that the
+            // window manager gave it.
+            if (QWindow *native = window->windowHandle()) {
+                connect(native, &QWindow::screenChanged, &refit, qOverload<>(&QTimer::start),
+                        Qt::UniqueConnection);
+                native->installEventFilter(this);
+            }
         }
+        break;
+    case QEvent::Expose:
+        if (watched == window->windowHandle() && room() != fittedRoom)
+            refit.start();
         break;
     case QEvent::Move:
         // A window manager gives the window its frame once it has placed it,
@@ -209,8 +220,10 @@ QRect FormGrowth::room() const
     const QScreen *screen = window->screen();
     if (screen == nullptr)
         return {};
-    QMargins frame
-        = window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+    const QWindow *shown = window->windowHandle();
+    QMargins frame = shown != nullptr ? shown->frameMargins() : QMargins();
+    if (frame.isNull() && (shown == nullptr || !shown->isExposed()))
+        frame = likelyFrame;
     // At any scale but 1 the screen's area and the frame's margins are
     // rounded to whole pixels of the window's, either way (1280 pixels at 3
     // make 427, and a 1-pixel border none): a pixel more on each side keeps

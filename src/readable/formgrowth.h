@@ -31,7 +31,8 @@ qreal pointGrowth(const QWidget *widget, qreal designPoints);
 // the size drawn, down to half of it: the form keeps that size, and its texts
 // fit it as at any size. A window that grows past its screen's edge comes
 // back onto it; one that grows before the window manager has placed it is
-// left for the window manager to place whole at its new size. The size is
+// left for the window manager to place whole at its new size, with room
+// kept for a likely frame until the window manager names its own. The size is
 // worked out again when the style or the font of the window or of a bar
 // changes, or the window is moved to another screen, and the window keeps
 // its minimum and maximum at it, which the user cannot change. The window's

@@ -6,8 +6,9 @@
 # starts: the framed window lies whole on the screen, its title bar among it,
 # where the window manager places a plain window of the same size, unless
 # that one would not lie whole on the screen. A window that fills its screen
-# is fitted again once the window manager names its frame, and may stand as
-# far from there as the frame is thick.
+# keeps room for a frame of 6 px a side and 32 px on top until the window
+# manager names its own, and is fitted again then: it may stand as far from
+# there as half that room, or the frame's own thickness.
 # Usage: window_is_placed.sh program plain-window openbox|xfwm4 screen-size setting...
 #   window_is_placed.sh resistor plain_window openbox 1280x1024 QT_SCALE_FACTOR=1.25
 set -euo pipefail
@@ -70,6 +71,9 @@ for setting in "$@"; do
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 
+    # Half the room kept for a frame, or the frame's own thickness.
+    ((across >= 6)) || across=6
+    ((down >= 19)) || down=19
     echo "$setting on $size under $manager: the framed window is ${width}x$height at $x,$y;" \
         "a plain one of its size ${pwidth}x$pheight at $px,$py"
     if ! whole "$x" "$y" "$width" "$height"; then
