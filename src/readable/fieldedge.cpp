@@ -19,6 +19,8 @@ namespace {
 
 // What identifies a control against what is around it, by WCAG 2.
 constexpr double edgeContrast = 3.0;
+// How long after a change the window is taken to have settled, in ms.
+constexpr int settled = 100;
 
 class FieldEdge : public QObject
 {
@@ -30,9 +32,12 @@ public:
         , field(field)
     {
         field->installEventFilter(this);
-        // What lies around the field is drawn once the window has painted.
+        // What lies around the field is drawn again, which costs as much as
+        // a paint of that part of the window: once the window has settled
+        // after it is shown or changed, not before it first shows; until
+        // then the edge stands out from the window's colour.
         lookAround.setSingleShot(true);
-        lookAround.setInterval(0);
+        lookAround.setInterval(settled);
         connect(&lookAround, &QTimer::timeout, this, &FieldEdge::measureAround);
     }
 

@@ -18,6 +18,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -154,10 +155,11 @@ class WholeOrNothing : public QValidator
     Q_OBJECT
 
 public:
-    WholeOrNothing(QLineEdit *field, int longest, const QString &notice)
+    WholeOrNothing(QLineEdit *field, int longest, QString notice)
         : QValidator(field)
+        , field(field)
         , longest(longest)
-        , note(new RefusalNote(field, notice)) // owned by the field
+        , notice(std::move(notice))
     {
     }
 
@@ -165,13 +167,18 @@ public:
     {
         if (text.size() <= longest)
             return Acceptable;
+        // Made at the first refusal, which most runs never see.
+        if (note == nullptr)
+            note = new RefusalNote(field, notice); // owned by the field
         note->tell();
         return Invalid;
     }
 
 private:
+    QLineEdit *field;
     int longest;
-    RefusalNote *note;
+    QString notice;
+    mutable RefusalNote *note = nullptr;
 };
 
 } // namespace
