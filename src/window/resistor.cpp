@@ -23,7 +23,6 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolBar>
@@ -103,16 +102,16 @@ void keepTextsReadable(QMainWindow *window, const FormControls &controls)
 // shown.
 QIcon drawnIcon()
 {
-    static const QRegularExpression sized(QStringLiteral("^resistor-(\\d+)\\.png$"));
     QIcon icon;
     QDirIterator drawings(QStringLiteral(":/icons/png"));
     while (drawings.hasNext()) {
         const QString path = drawings.next();
-        const QRegularExpressionMatch match = sized.match(drawings.fileName());
-        if (match.hasMatch()) {
-            const int side = match.captured(1).toInt();
+        // resistor-<side>.png
+        bool isSize = false;
+        const int side
+            = drawings.fileInfo().completeBaseName().section(QLatin1Char('-'), -1).toInt(&isSize);
+        if (isSize)
             icon.addFile(path, QSize(side, side));
-        }
     }
     return icon;
 }
