@@ -56,7 +56,7 @@ public:
     void type(const QString &text) const;
     void eraseAll() const;
     // "Вставить" from the value field's context menu, opened with the right
-    // button or the Menu key, and chosen as it was opened.
+    // button or the Menu key.
     void pasteFromTheContextMenu(bool fromTheKeyboard) const;
 
     Resistor window;
