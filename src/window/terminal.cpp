@@ -11,12 +11,14 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -82,11 +84,8 @@ bool takesAValue(QByteArray option)
                                              "-stylesheet",    "-display",
                                              "-geometry",      "-icon",
                                              "-name",          "-title"};
-    for (const char *withValue : withValues) {
-        if (option == withValue)
-            return true;
-    }
-    return false;
+    return std::any_of(std::begin(withValues), std::end(withValues),
+                       [&option](const char *withValue) { return option == withValue; });
 }
 
 // The value given to a Qt option as "-option value" or "--option value", as
@@ -152,7 +151,11 @@ QString version()
 
 QtMessageHandler passOn = nullptr;
 // The display that -display names, which the X server of DISPLAY gives way to.
-QString displayOption;
+QString &displayOption()
+{
+    static QString display;
+    return display;
+}
 // The platform plugin that Qt names as it fails to start it.
 QString &failedPlugin()
 {
@@ -168,7 +171,7 @@ QString triedDisplay(const QString &plugin)
 {
     const auto variable = [](const char *name) { return qEnvironmentVariable(name); };
     if (plugin == QLatin1String("xcb")) {
-        const QString display = displayOption.isEmpty() ? variable("DISPLAY") : displayOption;
+        const QString display = displayOption().isEmpty() ? variable("DISPLAY") : displayOption();
         return display.isEmpty() ? said("DISPLAY не задан", "DISPLAY is not set")
                                  : said("X-сервер «%1»", "the X server “%1”").arg(display);
     }
@@ -212,7 +215,7 @@ void refuseAScaleOfNothing()
     bool isNumber = false;
     const QString given = qEnvironmentVariable("QT_SCALE_FACTOR");
     const double scale = given.toDouble(&isNumber);
-    if (isNumber && !(std::isfinite(scale) && scale > 0))
+    if (isNumber && (!std::isfinite(scale) || scale <= 0))
         sayCannotOpen(said("QT_SCALE_FACTOR=%1 не масштаб; задайте число больше 0 или "
                            "уберите переменную",
                            "QT_SCALE_FACTOR=%1 is no scale; set a number above 0, or unset it")
@@ -280,7 +283,7 @@ std::optional<int> answer(int argc, char *argv[])
 std::unique_ptr<QApplication> openDisplay(int &argc, char *argv[])
 {
     refuseAScaleOfNothing();
-    displayOption = optionValue(argc, argv, "display");
+    displayOption() = optionValue(argc, argv, "display");
     // Where no file can be had, the start's lines go to standard error at once.
     std::FILE *start = memoryFile();
     std::fflush(stderr);

@@ -81,7 +81,7 @@ public:
 
 protected:
     // Gone with the next key or click, as a tooltip goes.
-    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -92,7 +92,7 @@ protected:
         default:
             break;
         }
-        return false;
+        return QLabel::eventFilter(watched, event);
     }
 
     void hideEvent(QHideEvent *event) override

@@ -104,7 +104,9 @@ void TestContrast::contrastRatio()
 
     QVERIFY2(qAbs(readable::contrast(one, other) - ratio) < 0.01,
              qPrintable(QString::number(readable::contrast(one, other))));
-    QCOMPARE(readable::contrast(other, one), readable::contrast(one, other));
+    // Either way round, the same ratio.
+    QCOMPARE(readable::contrast(other, one), // NOLINT(readability-suspicious-call-argument)
+             readable::contrast(one, other));
 }
 
 void TestContrast::edgeStandsOutByTheLeastThatIsEnough_data()
