@@ -69,15 +69,13 @@ private:
     // may shade a group or a window), and the edge that stands out from each.
     void measureAround()
     {
-        if (measuring || !field->isVisible())
+        if (!field->isVisible())
             return;
         QWidget *window = field->window();
         const QRect place(field->mapTo(window, QPoint()), field->size());
-        measuring = true;
         const QImage shown = window->grab(place.adjusted(-1, -1, 1, 1))
                                  .toImage()
                                  .convertToFormat(QImage::Format_RGB32);
-        measuring = false;
         // Every pixel just outside the field: a group's frame line may meet
         // it. The one that lies nearest to toward is the one the edge stands
         // out from least.
@@ -85,12 +83,16 @@ private:
         const int px = std::max(1, shown.width() / (place.width() + 2));
         const QRect inside = shown.rect().adjusted(px, px, -px, -px);
         QColor nearest = window->palette().color(QPalette::Window);
+        double least = readable::contrast(nearest, toward);
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
+                if (inside.contains(x, y))
+                    continue;
                 const QColor around(shown.pixel(x, y));
-                if (!inside.contains(x, y)
-                    && readable::contrast(around, toward) < readable::contrast(nearest, toward))
+                if (const double apart = readable::contrast(around, toward); apart < least) {
+                    least = apart;
                     nearest = around;
+                }
             }
         }
         const QColor measured = readable::standingOut(nearest, toward, edgeContrast);
@@ -120,8 +122,6 @@ private:
     QLineEdit *field;
     QTimer lookAround;
     QColor edge;
-    // A grab paints the field too, which must not measure again.
-    bool measuring = false;
 };
 
 } // namespace

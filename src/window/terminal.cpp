@@ -70,12 +70,19 @@ int answerWith(const QString &text)
     return 1;
 }
 
-// Qt's options that take a value, which may begin with a dash itself:
-// "-style -v" asks for a style named -v.
-bool takesAValue(QByteArray option)
+// An option as Qt reads it, which takes "--style" for "-style".
+QByteArray singleDashed(QByteArray option)
 {
     if (option.startsWith("--"))
         option.remove(0, 1);
+    return option;
+}
+
+// Qt's options that take a value, which may begin with a dash itself:
+// "-style -v" asks for a style named -v.
+bool takesAValue(const QByteArray &given)
+{
+    const QByteArray option = singleDashed(given);
     static const char *const withValues[] = {"-platform",      "-platformpluginpath",
                                              "-platformtheme", "-plugin",
                                              "-qmljsdebugger", "-qwindowgeometry",
@@ -94,9 +101,7 @@ QString optionValue(int argc, char *argv[], const char *name)
 {
     const QByteArray single = QByteArray("-") + name;
     for (int index = 1; index < argc; ++index) {
-        QByteArray option(argv[index]);
-        if (option.startsWith("--"))
-            option.remove(0, 1);
+        const QByteArray option = singleDashed(argv[index]);
         if (option == single && index + 1 < argc)
             return QString::fromLocal8Bit(argv[index + 1]);
         if (takesAValue(option))

@@ -110,9 +110,11 @@ done
 run C.UTF-8 "$program" -platform --help
 expect "-platform --help" 1 err "*(the platform “--help”)*"
 [[ -z $out ]] || fail "-platform --help answered: $out"
-run C.UTF-8 "$program" -style -v
-expect "-style -v" 1 err "*(DISPLAY is not set)*"
-[[ -z $out ]] || fail "-style -v answered: $out"
+for style in -style --style; do
+    run C.UTF-8 "$program" "$style" -v
+    expect "$style -v" 1 err "*(DISPLAY is not set)*"
+    [[ -z $out ]] || fail "$style -v answered: $out"
+done
 
 # The display tried is the one -display names, before DISPLAY's.
 run C.UTF-8 DISPLAY=:640 "$program" -display :659
