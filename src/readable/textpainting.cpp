@@ -7,11 +7,13 @@
 #include "titleroom.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -21,7 +23,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -106,20 +110,103 @@ QStyleOptionComboBox optionOf(const QComboBox *box)
     return option;
 }
 
-// How far from its box's edge an entry's text begins at least, which some
-// styles' compact boxes leave touching the frame.
+// How far from its box's edge an entry's text begins at least, and how far
+// clear of what is drawn along that edge.
 constexpr int entryInset = 3;
+constexpr int clearOfTheEdge = 2;
+// The focus ring of a box (paintBox) runs this far inside its edge, as wide,
+// over the style's frame; its entry keeps clear of it whether the box has
+// the focus or not, so that the entry does not move as the focus comes and goes.
+constexpr int ringWidth = 2;
+constexpr int ringInnerColumn = ringWidth + ringWidth / 2 - 1;
+// Styles draw a box's frame within a few pixels of its edge.
+constexpr int frameReach = 8;
+
+bool apart(QRgb one, QRgb other)
+{
+    return std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                     std::abs(qBlue(one) - qBlue(other))})
+        > 4;
+}
+
+// The innermost column, from the box's edge, of what its style draws along
+// its left side (outline, bevel, inner light), read from one row of the face
+// drawn in the application's colours, which a face's own colour does not
+// move; -1 where the face reaches the edge.
+int drawnEdgeColumnOf(const QComboBox *box, QStyleOptionComboBox option)
+{
+    option.palette = QApplication::palette(box);
+    option.state |= QStyle::State_Enabled;
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_On);
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, box);
+    const int faceColumn = field.center().x() - option.rect.left();
+    if (faceColumn <= 0)
+        return -1;
+    QImage row(faceColumn + 1, 1, QImage::Format_RGB32);
+    row.fill(option.palette.color(QPalette::Window));
+    {
+        QPainter painter(&row);
+        painter.translate(-option.rect.left(), -option.rect.center().y());
+        box->style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, box);
+    }
+    const QRgb face = row.pixel(faceColumn, 0);
+    for (int x = std::min(frameReach, faceColumn) - 1; x >= 0; --x) {
+        if (apart(row.pixel(x, 0), face))
+            return x;
+    }
+    return -1;
+}
+
+// Where an entry's text may begin in a box, worked out once for each style,
+// size and set of application colours that the boxes painting with it meet.
+class EntryStart
+{
+public:
+    int of(const QComboBox *box, const QStyleOptionComboBox &option)
+    {
+        const Key key{box->style(), option.rect.size(), QApplication::palette(box).cacheKey()};
+        const auto known = std::find_if(starts.begin(), starts.end(),
+                                        [&](const auto &start) { return start.first == key; });
+        if (known != starts.end())
+            return known->second;
+        const int start = std::max(entryInset,
+                                   std::max(drawnEdgeColumnOf(box, option), ringInnerColumn)
+                                       + clearOfTheEdge + 1);
+        // A style or colours left behind are not met again.
+        if (!starts.empty()
+            && (starts.back().first.style != key.style
+                || starts.back().first.palette != key.palette))
+            starts.clear();
+        starts.emplace_back(key, start);
+        return start;
+    }
+
+private:
+    struct Key
+    {
+        const QStyle *style;
+        QSize size;
+        qint64 palette;
+        bool operator==(const Key &other) const
+        {
+            return style == other.style && size == other.size && palette == other.palette;
+        }
+    };
+    std::vector<std::pair<Key, int>> starts;
+};
 
 // What the style is to write the entry in: its field, but starting where the
-// text stands clear of the box's frame. Some styles write the entry one pixel
-// in from its field's sides, others, such as Breeze, from its very edge.
-QStyleOptionComboBox labelOf(const QComboBox *box, const QStyleOptionComboBox &option)
+// text stands clear of what is drawn along the box's edge. Some styles write
+// the entry one pixel in from its field's sides, others, such as Breeze, from
+// its very edge.
+QStyleOptionComboBox labelOf(const QComboBox *box, const QStyleOptionComboBox &option, int start)
 {
     const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                      QStyle::SC_ComboBoxEditField, box);
     QStyleOptionComboBox label = option;
     label.rect.setLeft(option.rect.left()
-                       + std::max(0, entryInset - (field.left() - option.rect.left())));
+                       + std::max(0, start - (field.left() - option.rect.left())));
     return label;
 }
 
@@ -144,7 +231,7 @@ Fitted fittedEntry(const QComboBox *box, const QStyleOptionComboBox &label)
 }
 
 // What QComboBox paints, but for the colour, the length of its entry and the ring.
-bool paintBox(QComboBox *box)
+bool paintBox(QComboBox *box, EntryStart &start)
 {
     QStylePainter painter(box);
     QStyleOptionComboBox option = optionOf(box);
@@ -158,11 +245,12 @@ bool paintBox(QComboBox *box)
 
     const QColor text = option.palette.color(colourGroupOf(option), QPalette::ButtonText);
     if (box->hasFocus()) {
-        painter.setPen(QPen(text, 2));
+        painter.setPen(QPen(text, ringWidth));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(option.rect).adjusted(2, 2, -2, -2));
+        painter.drawRect(
+            QRectF(option.rect).adjusted(ringWidth, ringWidth, -ringWidth, -ringWidth));
     }
-    QStyleOptionComboBox label = labelOf(box, option);
+    QStyleOptionComboBox label = labelOf(box, option, start.of(box, option));
     const Fitted shown = fittedEntry(box, label);
     label.currentText = shown.text;
     label.currentIcon = box->itemIcon(box->currentIndex());
@@ -175,10 +263,10 @@ bool paintBox(QComboBox *box)
     return true;
 }
 
-Shown shownEntry(const QComboBox *box)
+Shown shownEntry(const QComboBox *box, EntryStart &start)
 {
     const QStyleOptionComboBox option = optionOf(box);
-    return {box->currentText(), fittedEntry(box, labelOf(box, option))};
+    return {box->currentText(), fittedEntry(box, labelOf(box, option, start.of(box, option)))};
 }
 
 // Labels: one that wraps its lines is shown whole.
@@ -255,7 +343,12 @@ namespace readable {
 
 void fitEntries(const QList<QComboBox *> &boxes)
 {
-    paintEach(boxes, paintBox, shownEntry);
+    auto start = std::make_shared<EntryStart>();
+    for (QComboBox *box : boxes) {
+        new TextPainting( // owned by the box
+            box, [box, start] { return paintBox(box, *start); },
+            [box, start] { return shownEntry(box, *start); });
+    }
 }
 
 void fitLabels(const QList<QLabel *> &labels)

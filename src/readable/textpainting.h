@@ -14,8 +14,8 @@ class QLabel;
 namespace readable {
 
 // Each box paints itself as its own paint event would, except that it writes
-// its entry in its button text colour, at least 3 px inside the box's edge,
-// clear of a compact frame, an entry too wide for its place in a smaller font
+// its entry in its button text colour, at least 3 px inside the box's edge
+// and 2 px clear of the frame its style draws, an entry too wide for its place in a smaller font
 // or shortened, never like another of its entries; and a box
 // with the focus wears a ring in its text colour instead of the style's
 // highlight, which would hide its face's colour.

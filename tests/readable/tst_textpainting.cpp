@@ -15,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QTest>
 
@@ -26,6 +27,8 @@ namespace {
 QRect entryField(const QComboBox *box);
 
 // A window with one box, whose style leaves its entry room of the given width.
+constexpr int frameClearance = 3;
+
 struct BoxForm
 {
     BoxForm(const QStringList &entries, qreal room)
@@ -33,8 +36,11 @@ struct BoxForm
         box = new QComboBox(&window);
         box->addItems(entries);
         box->setGeometry(10, 10, 100, 25);
-        // The style writes the entry one pixel in from each side of its field.
-        const int width = 100 - entryField(box).width() + static_cast<int>(std::ceil(room)) + 2;
+        // The style writes the entry one pixel in from each side of its
+        // field, and the entry keeps a few pixels clear of the frame, which
+        // some styles draw over the field's first pixels.
+        const int width = 100 - entryField(box).width() + static_cast<int>(std::ceil(room)) + 2
+            + frameClearance;
         box->setGeometry(10, 10, width, 25);
         window.resize(width + 20, 45);
     }
@@ -227,19 +233,26 @@ void TestTextPainting::entryStandsInsideItsFrame_data()
 {
     QTest::addColumn<int>("pointSize");
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("focused");
     for (const int pointSize : {9, 10, 11, 12, 14, 16}) {
-        for (const char *entry : {"Черный", "Фиолетовый", "1", "% - (+/-) 0,25"})
-            QTest::addRow("%d pt %s", pointSize, entry) << pointSize << QString::fromUtf8(entry);
+        for (const char *entry : {"Черный", "Фиолетовый", "1", "% - (+/-) 0,25"}) {
+            for (const bool focused : {false, true})
+                QTest::addRow("%d pt %s%s", pointSize, entry, focused ? ", focused" : "")
+                    << pointSize << QString::fromUtf8(entry) << focused;
+        }
     }
 }
 
 // In a box of the form's 25 px at 9 pt, grown with the font, an entry's
-// first ink stands at least 3 px inside the box's edge, clear of its frame,
-// which some styles' compact boxes would have it touch or cut.
+// first ink stands at least 3 px inside the box's edge and 2 px clear of
+// what is drawn along it, focused or not, which some styles' compact boxes
+// would have it touch or cut: Oxygen draws its outline a pixel in and a
+// light edge inside that, and the focus ring lies over both.
 void TestTextPainting::entryStandsInsideItsFrame()
 {
     QFETCH(int, pointSize);
     QFETCH(QString, entry);
+    QFETCH(bool, focused);
 
     setApplicationPointSize(pointSize);
     const qreal growth = std::max(1.0, pointSize / 9.0);
@@ -247,15 +260,24 @@ void TestTextPainting::entryStandsInsideItsFrame()
     auto *box = new QComboBox(&window);
     box->addItems({entry, QString()});
     box->setGeometry(10, 10, qRound(100 * growth), qRound(25 * growth));
-    window.resize(box->width() + 20, box->height() + 20);
+    auto *elsewhere = new QLineEdit(&window);
+    elsewhere->setGeometry(10, box->geometry().bottom() + 10, 50, 20);
+    window.resize(box->width() + 20, elsewhere->geometry().bottom() + 10);
     readable::fitEntries({box});
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    (focused ? static_cast<QWidget *>(box) : elsewhere)->setFocus();
+    QTRY_COMPARE(box->hasFocus(), focused);
     const QImage written = grabbed(box);
     box->setCurrentIndex(1);
-    const int firstInk = firstInkColumn(written, grabbed(box));
+    const QImage blank = grabbed(box);
+    const int firstInk = firstInkColumn(written, blank);
     QVERIFY2(firstInk >= 0, "the entry paints nothing");
-    QVERIFY2(firstInk >= 3, qPrintable(QStringLiteral("first ink at %1 px").arg(firstInk)));
+    const int edge = drawnEdgeColumn(blank, firstInk);
+    QVERIFY2(
+        firstInk >= 3 && firstInk - edge > 2,
+        qPrintable(
+            QStringLiteral("first ink at %1 px, the drawn edge at %2 px").arg(firstInk).arg(edge)));
 }
 
 void TestTextPainting::tooWideALabelIsFittedAndWholeInItsTooltip_data()

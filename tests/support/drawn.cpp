@@ -113,3 +113,17 @@ int firstInkColumn(const QImage &written, const QImage &blank)
     }
     return -1;
 }
+
+int drawnEdgeColumn(const QImage &blank, int before)
+{
+    const int middle = blank.height() / 2;
+    const QRgb face = mostCommonColourIn(blank, QRect(0, middle, blank.width(), 1));
+    for (int x = std::min(before, blank.width()) - 1; x >= 0; --x) {
+        const QRgb pixel = blank.pixel(x, middle);
+        if (std::max({std::abs(qRed(pixel) - qRed(face)), std::abs(qGreen(pixel) - qGreen(face)),
+                      std::abs(qBlue(pixel) - qBlue(face))})
+            > 4)
+            return x;
+    }
+    return -1;
+}

@@ -23,6 +23,10 @@ QRgb faceOf(QWidget *box);
 // differs from what it draws without it: where the text's ink begins; -1
 // where the two are alike.
 int firstInkColumn(const QImage &written, const QImage &blank);
+// The innermost column, left of before, of what a style draws along a box's
+// left edge (outline, bevel, inner light): the last one whose middle pixel is
+// not the colour of the face's middle row; -1 where the face reaches the edge.
+int drawnEdgeColumn(const QImage &blank, int before);
 
 // WCAG 2's contrast ratio of two colours, as the toolkit works it out.
 double contrast(QRgb one, QRgb other);

@@ -775,15 +775,16 @@ void TestReadability::noTextIsSilentlyCut()
         }
         const TextRecorder::Text &shown = painted.front();
         shownTexts << shown.text;
-        // The style draws the entry one pixel in from each side of its area,
-        // which starts no closer than 3 px to the box's edge.
-        if (box != nullptr) {
-            const QRect area = textAreaOf(box);
-            width = area.width() - 2 - std::max(0, 3 - area.left());
-        }
+        // An entry has the room from where it is written to the end of the
+        // style's text area.
+        if (box != nullptr)
+            width = textAreaOf(box).right() + 1 - shown.place.left();
         if (const QString cut = cutOf(text, shown, width); !cut.isEmpty())
             cuts << cut;
-        const bool fitsOwnFont = QFontMetricsF(widget->font()).horizontalAdvance(text) <= width;
+        // A text that would reach the very end of its area may be made
+        // smaller, as one that stands a pixel clear of it is not.
+        const bool fitsOwnFont = QFontMetricsF(widget->font()).horizontalAdvance(text)
+            <= width - (box != nullptr ? 1 : 0);
         if (fitsOwnFont && (shown.text != text || shown.pointSize != widget->font().pointSizeF()))
             cuts << QStringLiteral("\"%1\" fits in %2 pt but shows as \"%3\" in %4 pt")
                         .arg(text)
@@ -1103,8 +1104,9 @@ void TestReadability::everyEntryStandsInsideItsFrame_data()
 }
 
 // Every entry, on the face it gives its box, has its first ink at least
-// 3 px inside the box's edge: clear of the frame, where a style's compact
-// box at the form's height would have it touch the frame or cut into it.
+// 3 px inside the box's edge and 2 px clear of what its style draws there,
+// where a style's compact box at the form's height would have it touch the
+// frame or cut into it.
 void TestReadability::everyEntryStandsInsideItsFrame()
 {
     QFETCH(int, pointSize);
@@ -1124,10 +1126,15 @@ void TestReadability::everyEntryStandsInsideItsFrame()
         const QImage written = grabbed(shown);
         // The same face without its text.
         shown->setItemText(entry, QString());
-        const int firstInk = firstInkColumn(written, grabbed(shown));
+        const QImage blank = grabbed(shown);
         shown->setItemText(entry, text);
-        if (firstInk < 3)
-            close << QStringLiteral("\"%1\" at %2 px").arg(text).arg(firstInk);
+        const int firstInk = firstInkColumn(written, blank);
+        const int edge = drawnEdgeColumn(blank, firstInk);
+        if (firstInk < 3 || firstInk - edge <= 2)
+            close << QStringLiteral("\"%1\" at %2 px, the drawn edge at %3 px")
+                         .arg(text)
+                         .arg(firstInk)
+                         .arg(edge);
     }
     QVERIFY2(close.isEmpty(), qPrintable(close.join(QStringLiteral(", "))));
 }
