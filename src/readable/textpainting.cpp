@@ -271,30 +271,55 @@ Shown shownEntry(const QComboBox *box, EntryStart &start)
 
 // Labels: one that wraps its lines is shown whole.
 
-Fitted fittedLabel(const QLabel *label)
+// Where a label writes: its contents, but ending 2 px clear of a control that
+// stands beside it on its right, which a form drawn for a smaller font may
+// have it touch or run into.
+QRect placeOf(const QLabel *label)
+{
+    QRect place = label->contentsRect();
+    const QWidget *parent = label->parentWidget();
+    if (parent == nullptr)
+        return place;
+    const QRect inParent = place.translated(label->pos());
+    const QList<QWidget *> siblings
+        = parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QWidget *sibling : siblings) {
+        const QRect other = sibling->geometry();
+        if (sibling == label || sibling->isWindow() || !sibling->isVisibleTo(parent)
+            || other.top() > inParent.bottom() || other.bottom() < inParent.top()
+            || other.left() <= inParent.left() || other.left() > inParent.right() + clearOfTheEdge)
+            continue;
+        place.setRight(std::min(place.right(), other.left() - label->x() - clearOfTheEdge - 1));
+    }
+    return place;
+}
+
+Fitted fittedLabel(const QLabel *label, const QRect &place)
 {
     if (label->wordWrap())
         return {label->text(), label->font()};
-    return fitted(label->text(), label->font(), roomOfWidth(label->contentsRect().width()));
+    return fitted(label->text(), label->font(), roomOfWidth(place.width()));
 }
 
 bool paintLabelIfFitted(QLabel *label)
 {
-    const Fitted shown = fittedLabel(label);
-    if (shown.text == label->text() && shown.font == label->font())
+    const QRect place = placeOf(label);
+    const Fitted shown = fittedLabel(label, place);
+    if (shown.text == label->text() && shown.font == label->font()
+        && place == label->contentsRect())
         return false;
     QPainter painter(label);
     painter.setFont(shown.font);
     const auto alignment
         = static_cast<int>(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
-    label->style()->drawItemText(&painter, label->contentsRect(), alignment, label->palette(),
-                                 label->isEnabled(), shown.text, label->foregroundRole());
+    label->style()->drawItemText(&painter, place, alignment, label->palette(), label->isEnabled(),
+                                 shown.text, label->foregroundRole());
     return true;
 }
 
 Shown shownLabel(const QLabel *label)
 {
-    return {label->text(), fittedLabel(label)};
+    return {label->text(), fittedLabel(label, placeOf(label))};
 }
 
 // Group titles.

@@ -102,6 +102,8 @@ private slots:
     void entryStandsInsideItsFrame();
     void tooWideALabelIsFittedAndWholeInItsTooltip_data();
     void tooWideALabelIsFittedAndWholeInItsTooltip();
+    void labelKeepsClearOfTheControlBesideIt_data();
+    void labelKeepsClearOfTheControlBesideIt();
     void coveredTitleStandsClearOfTheControls();
 };
 
@@ -322,6 +324,54 @@ void TestTextPainting::tooWideALabelIsFittedAndWholeInItsTooltip()
 
 // A title centred on its group, where a control stands, is drawn in the room
 // at the group's top left that its controls leave.
+void TestTextPainting::labelKeepsClearOfTheControlBesideIt_data()
+{
+    // Where the control stands, from the end of the label's text.
+    QTest::addColumn<int>("control");
+    QTest::newRow("over the label's end") << -6;
+    QTest::newRow("just after the label's text") << 1;
+    QTest::newRow("well clear") << 30;
+}
+
+// A label exactly as wide as its text, beside a control that may stand over
+// its end: the text's last ink is at least 2 px clear of the control, and
+// the text is whole, in its own font where it has the room.
+void TestTextPainting::labelKeepsClearOfTheControlBesideIt()
+{
+    QFETCH(int, control);
+
+    QWidget window;
+    const QString text = QStringLiteral("Сопротивление:");
+    auto *label = new QLabel(text, &window);
+    const auto width
+        = static_cast<int>(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(text)));
+    label->setGeometry(10, 10, width, 20);
+    auto *field = new QLineEdit(&window);
+    field->setGeometry(label->geometry().right() + control, 8, 60, 24);
+    window.resize(field->geometry().right() + 10, 40);
+    readable::fitLabels({label});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = grabbed(label);
+    const QRgb background = mostCommonColourIn(shown, shown.rect());
+    int lastInk = -1;
+    for (int x = 0; x < shown.width(); ++x) {
+        for (int y = 0; y < shown.height(); ++y) {
+            if (contrast(shown.pixel(x, y), background) > 1.5)
+                lastInk = x;
+        }
+    }
+    QVERIFY(lastInk >= 0);
+    QVERIFY2(field->x() - (label->x() + lastInk) - 1 >= 2,
+             qPrintable(QStringLiteral("last ink at %1, the control at %2")
+                            .arg(label->x() + lastInk)
+                            .arg(field->x())));
+    const TextRecorder::Text painted = paintedText(label);
+    QCOMPARE(painted.text, text);
+    if (control > 3)
+        QCOMPARE(painted.pointSize, label->font().pointSizeF());
+}
+
 void TestTextPainting::coveredTitleStandsClearOfTheControls()
 {
     QWidget window;

@@ -377,6 +377,8 @@ private slots:
     void everyControlIsFoundAndItsFocusSeen();
     void noTextIsSilentlyCut_data();
     void noTextIsSilentlyCut();
+    void labelsKeepClearOfTheirControls_data();
+    void labelsKeepClearOfTheirControls();
     void everyEntryStandsInsideItsFrame_data();
     void everyEntryStandsInsideItsFrame();
     void groupTitlesLieClearOfTheirControls_data();
@@ -776,9 +778,13 @@ void TestReadability::noTextIsSilentlyCut()
         const TextRecorder::Text &shown = painted.front();
         shownTexts << shown.text;
         // An entry has the room from where it is written to the end of the
-        // style's text area.
+        // style's text area, a label up to 2 px before the control it names.
         if (box != nullptr)
             width = textAreaOf(box).right() + 1 - shown.place.left();
+        else
+            width = std::min(width,
+                             qobject_cast<QLabel *>(widget)->buddy()->x() - 2 - shown.place.left()
+                                 - widget->x());
         if (const QString cut = cutOf(text, shown, width); !cut.isEmpty())
             cuts << cut;
         // A text that would reach the very end of its area may be made
@@ -1095,6 +1101,41 @@ void TestReadability::textsShowNoLessOfThemselvesInALargerFont()
                              QString::number(share * 100, 'f', 0));
     }
     QVERIFY2(less.isEmpty(), qPrintable(less.join(QStringLiteral(", "))));
+}
+
+void TestReadability::labelsKeepClearOfTheirControls_data()
+{
+    addSizeAndNameRows("name", {9, 10, 12, 14, 16}, {"label", "label_2"});
+}
+
+// A label's last ink stands at least 2 px clear of the control it names,
+// which stands just right of it: of the field's edge and ring, the box's
+// frame.
+void TestReadability::labelsKeepClearOfTheirControls()
+{
+    QFETCH(int, pointSize);
+    QFETCH(QString, name);
+
+    const Desktop desktop(Look::light, pointSize);
+    WindowFixture form;
+    form.show();
+    auto *label = form.widget<QLabel>(name.toLatin1().constData());
+    const QWidget *control = label->buddy();
+    QVERIFY(control != nullptr);
+    const QImage shown = grabbed(label);
+    const QRgb background = mostCommonColourIn(shown, shown.rect());
+    int lastInk = -1;
+    for (int x = 0; x < shown.width(); ++x) {
+        for (int y = 0; y < shown.height(); ++y) {
+            if (contrast(shown.pixel(x, y), background) > 1.5)
+                lastInk = x;
+        }
+    }
+    QVERIFY2(lastInk >= 0, "the label paints nothing");
+    const int gap = control->x() - (label->x() + lastInk) - 1;
+    QVERIFY2(gap >= 2,
+             qPrintable(
+                 QStringLiteral("\"%1\" ends %2 px from its control").arg(label->text()).arg(gap)));
 }
 
 void TestReadability::everyEntryStandsInsideItsFrame_data()
