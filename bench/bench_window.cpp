@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What start-up and each user action cost the calculator, each measured in the
-// same run beside its floor: the same first Qt call, made on bare widgets with
-// no slot behind it. A pick and a keystroke are also measured beside all the
-// widget calls that their chains of slots make, made straight on bare widgets,
-// which is the least those chains can cost. Run with -callgrind for
-// instruction counts instead of times.
+// same run until its repaint is done, beside the window's Designer form alone
+// making the same widget changes (what the window adds to its form) and, where
+// there is one, the floor: the same first Qt call on bare widgets with no slot
+// behind it. Run with -callgrind for instruction counts instead of times.
 #include "benchsummary.h"
 #include "floorwindow.h"
+#include "formalone.h"
 #include "sharedcases.h"
 #include "windowfixture.h"
 
@@ -16,9 +16,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 
 #include <array>
+#include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -57,6 +61,39 @@ template <typename Window> void showUntilPainted()
         QCoreApplication::processEvents();
 }
 
+// What a change has asked for is done: the repaints it scheduled, and the work
+// that a window defers to a zero timer.
+void painted()
+{
+    QCoreApplication::processEvents();
+}
+
+// What a change of font or style starts has run its course, up to the
+// measurements that a window takes a moment after such a change; the same
+// wait for every subject.
+void settled()
+{
+    QTest::qWait(250);
+}
+
+// The application's font at pointSize for as long as it lives.
+class ApplicationFont
+{
+public:
+    explicit ApplicationFont(qreal pointSize)
+    {
+        QFont font = saved;
+        font.setPointSizeF(pointSize);
+        QApplication::setFont(font);
+    }
+    ~ApplicationFont() { QApplication::setFont(saved); }
+    ApplicationFont(const ApplicationFont &) = delete;
+    ApplicationFont &operator=(const ApplicationFont &) = delete;
+
+private:
+    const QFont saved = QApplication::font();
+};
+
 // Every subject is shown, so that each widget call also schedules its repaint
 // as it does on screen.
 void showExposed(QWidget *widget)
@@ -79,19 +116,6 @@ public:
     }
 };
 
-class UnitBox : public QComboBox
-{
-    Q_OBJECT
-
-public:
-    UnitBox()
-    {
-        for (const UnitName &unit : unitNames)
-            addItem(QString::fromUtf8(unit.text));
-        showExposed(this);
-    }
-};
-
 class BareField : public QLineEdit
 {
     Q_OBJECT
@@ -103,6 +127,15 @@ public:
 struct ShownWindow : WindowFixture
 {
     ShownWindow() { showExposed(&window); }
+};
+
+struct ShownForm : FormAlone
+{
+    ShownForm() { showExposed(this); }
+    std::array<QComboBox *, 4> valueBoxes() const
+    {
+        return {ui.comboBox_3, ui.comboBox_4, ui.comboBox_5, ui.comboBox_6};
+    }
 };
 
 const QPalette &palette(band::Colour colour)
@@ -132,14 +165,16 @@ template <typename Act> void measure(Act act)
     }
 }
 
-void addSubjects(bool withWidgetCalls)
+void addSubjects(std::initializer_list<Subject> subjects)
 {
     QTest::addColumn<Subject>("subject");
-    QTest::newRow(bench::rowName(Subject::calculator)) << Subject::calculator;
-    if (withWidgetCalls)
-        QTest::newRow(bench::rowName(Subject::widgetCalls)) << Subject::widgetCalls;
-    QTest::newRow(bench::rowName(Subject::floor)) << Subject::floor;
+    for (const Subject subject : subjects)
+        QTest::newRow(bench::rowName(subject)) << subject;
 }
+
+constexpr std::initializer_list<Subject> everySubject{Subject::calculator, Subject::form,
+                                                      Subject::floor};
+constexpr std::initializer_list<Subject> besideItsForm{Subject::calculator, Subject::form};
 
 // The multiplier band between black and red reads 470 ohm and 47 kilo-ohm,
 // so that every pick changes the unit box too.
@@ -172,25 +207,51 @@ class BenchWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void startUp_data() { addSubjects(false); }
+    void startUp_data() { addSubjects(everySubject); }
     void startUp();
-    void bandPick_data() { addSubjects(true); }
+    void startUpLarge_data() { addSubjects(besideItsForm); }
+    void startUpLarge();
+    void bandPick_data() { addSubjects(everySubject); }
     void bandPick();
-    void typedCharacter_data() { addSubjects(true); }
+    void typedCharacter_data() { addSubjects(everySubject); }
     void typedCharacter();
-    void bandSweep_data() { addSubjects(false); }
+    void fontChange_data() { addSubjects(besideItsForm); }
+    void fontChange();
+    void styleChange_data() { addSubjects(besideItsForm); }
+    void styleChange();
+    void bandSweep_data() { addSubjects({Subject::calculator, Subject::floor}); }
     void bandSweep();
 };
 
 // Each iteration is a window's life up to its first frame, and its teardown:
 // keeping every window alive instead would measure an ever bigger heap.
+void startUpOf(Subject subject)
+{
+    switch (subject) {
+    case Subject::calculator:
+        measure(showUntilPainted<Resistor>);
+        break;
+    case Subject::form:
+        measure(showUntilPainted<FormAlone>);
+        break;
+    case Subject::floor:
+        measure(showUntilPainted<FloorWindow>);
+        break;
+    }
+}
+
 void BenchWindow::startUp()
 {
     QFETCH(Subject, subject);
-    if (subject == Subject::calculator)
-        measure(showUntilPainted<Resistor>);
-    else
-        measure(showUntilPainted<FloorWindow>);
+    startUpOf(subject);
+}
+
+// In a large desktop font, which the window grows with.
+void BenchWindow::startUpLarge()
+{
+    QFETCH(Subject, subject);
+    const ApplicationFont large(20);
+    startUpOf(subject);
 }
 
 void BenchWindow::bandPick()
@@ -200,27 +261,32 @@ void BenchWindow::bandPick()
         ShownWindow form;
         form.bandCount()->setCurrentIndex(fourBands);
         form.setValueBands({yellow, violet, black, black});
+        painted();
         QComboBox *multiplierBox = form.bandBox(4);
-        measure(
-            [&] { multiplierBox->setCurrentIndex(band::indexOf(otherMultiplier(multiplierBox))); });
+        measure([&] {
+            multiplierBox->setCurrentIndex(band::indexOf(otherMultiplier(multiplierBox)));
+            painted();
+        });
         const bool inOhm = form.colourOfBand(4) == black;
         QCOMPARE(form.value()->text(), inOhm ? QStringLiteral("470") : QStringLiteral("47"));
-    } else if (subject == Subject::widgetCalls) {
-        BandBox multiplierBox;
-        UnitBox unitBox;
-        BareField value;
+    } else if (subject == Subject::form) {
+        ShownForm form;
+        QComboBox *multiplierBox = form.valueBoxes()[3];
         measure([&] {
-            const band::Colour multiplier = otherMultiplier(&multiplierBox);
+            const band::Colour multiplier = otherMultiplier(multiplierBox);
             const bool inOhm = multiplier == black;
-            multiplierBox.setCurrentIndex(band::indexOf(multiplier));
-            multiplierBox.setPalette(palette(multiplier));
-            unitBox.setCurrentIndex(indexOf(inOhm ? Unit::ohm : Unit::kiloOhm));
-            value.setText(inOhm ? QStringLiteral("470") : QStringLiteral("47"));
+            multiplierBox->setCurrentIndex(band::indexOf(multiplier));
+            multiplierBox->setPalette(palette(multiplier));
+            form.ui.comboBox->setCurrentIndex(indexOf(inOhm ? Unit::ohm : Unit::kiloOhm));
+            form.ui.lineEdit->setText(inOhm ? QStringLiteral("470") : QStringLiteral("47"));
+            painted();
         });
     } else {
         BandBox multiplierBox;
-        measure(
-            [&] { multiplierBox.setCurrentIndex(band::indexOf(otherMultiplier(&multiplierBox))); });
+        measure([&] {
+            multiplierBox.setCurrentIndex(band::indexOf(otherMultiplier(&multiplierBox)));
+            painted();
+        });
     }
 }
 
@@ -232,26 +298,78 @@ void BenchWindow::typedCharacter()
         form.unit()->setCurrentIndex(indexOf(Unit::kiloOhm));
         QLineEdit *value = form.value();
         value->setText(QStringLiteral("1.2"));
+        painted();
         bool longer = false;
-        measure([&] { longer = typeTheOtherValue(value); });
+        measure([&] {
+            longer = typeTheOtherValue(value);
+            painted();
+        });
         const ValueBands &bands = longer ? longerBands : shorterBands;
         QCOMPARE(form.valueBands(), QList<band::Colour>(bands.begin(), bands.end()));
-    } else if (subject == Subject::widgetCalls) {
-        BareField value;
-        value.setText(QStringLiteral("1.2"));
-        std::array<BandBox, 4> bandBoxes;
+    } else if (subject == Subject::form) {
+        ShownForm form;
+        form.ui.lineEdit->setText(QStringLiteral("1.2"));
+        const std::array<QComboBox *, 4> boxes = form.valueBoxes();
         measure([&] {
-            const ValueBands &bands = typeTheOtherValue(&value) ? longerBands : shorterBands;
-            for (std::size_t position = 0; position < bandBoxes.size(); ++position) {
-                bandBoxes[position].setCurrentIndex(band::indexOf(bands[position]));
-                bandBoxes[position].setPalette(palette(bands[position]));
+            const ValueBands &bands
+                = typeTheOtherValue(form.ui.lineEdit) ? longerBands : shorterBands;
+            for (std::size_t position = 0; position < boxes.size(); ++position) {
+                boxes[position]->setCurrentIndex(band::indexOf(bands[position]));
+                boxes[position]->setPalette(palette(bands[position]));
             }
+            painted();
         });
     } else {
         BareField value;
         value.setText(QStringLiteral("1.2"));
-        measure([&] { typeTheOtherValue(&value); });
+        measure([&] {
+            typeTheOtherValue(&value);
+            painted();
+        });
     }
+}
+
+// The desktop's font going between 9 and 12 pt while the window is shown.
+void BenchWindow::fontChange()
+{
+    QFETCH(Subject, subject);
+    const ApplicationFont design(9);
+    std::unique_ptr<QWidget> window;
+    if (subject == Subject::calculator)
+        window = std::make_unique<Resistor>();
+    else
+        window = std::make_unique<FormAlone>();
+    showExposed(window.get());
+    settled();
+    measure([] {
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() == 9 ? 12 : 9);
+        QApplication::setFont(font);
+        settled();
+    });
+}
+
+// The desktop's style going between Fusion and Windows while the window is shown.
+void BenchWindow::styleChange()
+{
+    QFETCH(Subject, subject);
+    const QString before = QApplication::style()->objectName();
+    std::unique_ptr<QWidget> window;
+    if (subject == Subject::calculator)
+        window = std::make_unique<Resistor>();
+    else
+        window = std::make_unique<FormAlone>();
+    showExposed(window.get());
+    settled();
+    measure([] {
+        const bool fusion = QApplication::style()->objectName().compare(QLatin1String("fusion"),
+                                                                        Qt::CaseInsensitive)
+            == 0;
+        QApplication::setStyle(
+            QStyleFactory::create(fusion ? QStringLiteral("Windows") : QStringLiteral("Fusion")));
+        settled();
+    });
+    QApplication::setStyle(QStyleFactory::create(before));
 }
 
 void BenchWindow::bandSweep()

@@ -27,8 +27,11 @@ constexpr double combinations
 // clang-format off
 constexpr Benchmark benchmarks[] = {
     {"startUp", "start-up to first paint", 1},
-    {"bandPick", "band pick", 1},
-    {"typedCharacter", "typed character", 1},
+    {"startUpLarge", "  in 20 pt", 1},
+    {"bandPick", "band pick, painted", 1},
+    {"typedCharacter", "typed character, painted", 1},
+    {"fontChange", "font 9 <-> 12 pt, settled", 1},
+    {"styleChange", "style Fusion <-> Windows", 1},
     {"bandSweep", "sweep of all 13^4 bands", 1},
     {"bandSweep", "  each combination", combinations},
 };
@@ -101,8 +104,8 @@ const char *rowName(Subject subject)
     switch (subject) {
     case Subject::calculator:
         return "calculator";
-    case Subject::widgetCalls:
-        return "widget calls";
+    case Subject::form:
+        return "form alone";
     case Subject::floor:
         return "floor";
     }
@@ -117,13 +120,13 @@ void printSummary(const QString &csvPath)
     const Unit unit = unitOf(results.metric);
     std::printf("\nPer action, in %s; a ratio is the calculator's figure over the other:\n",
                 unit.name != nullptr ? unit.name : qPrintable(results.metric));
-    std::printf("%-26s%14s%14s%14s%14s%14s\n", "", "calculator", "widget calls", "floor", "/ calls",
+    std::printf("%-26s%14s%14s%14s%14s%14s\n", "", "calculator", "form alone", "floor", "/ form",
                 "/ floor");
     for (const Benchmark &benchmark : benchmarks) {
         const std::optional<double> calculator = figure(results, benchmark, Subject::calculator);
         if (!calculator)
             continue;
-        const std::optional<double> calls = figure(results, benchmark, Subject::widgetCalls);
+        const std::optional<double> form = figure(results, benchmark, Subject::form);
         const std::optional<double> floor = figure(results, benchmark, Subject::floor);
         auto scaled = [&](std::optional<double> value) {
             return value ? std::optional<double>(*value * unit.scale) : std::nullopt;
@@ -133,9 +136,9 @@ void printSummary(const QString &csvPath)
         };
         std::printf("%-26s", benchmark.title);
         printCell(scaled(calculator), unit.format);
-        printCell(scaled(calls), unit.format);
+        printCell(scaled(form), unit.format);
         printCell(scaled(floor), unit.format);
-        printCell(ratio(calls), "%14.2f");
+        printCell(ratio(form), "%14.2f");
         printCell(ratio(floor), "%14.2f");
         std::printf("\n");
     }

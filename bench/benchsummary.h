@@ -7,9 +7,9 @@
 
 namespace bench {
 
-// Who a benchmark row measures: the calculator, the widget calls that its chain
-// of slots makes when made straight on bare widgets, or the floor.
-enum class Subject { calculator, widgetCalls, floor };
+// Who a benchmark row measures: the calculator, its Designer form alone making
+// the same widget changes, or the floor.
+enum class Subject { calculator, form, floor };
 
 const char *rowName(Subject subject);
 
