@@ -7,6 +7,7 @@
 #include "bandswatch.h"
 #include "bandtable.h"
 #include "conversion.h"
+#include "drawnicon.h"
 #include "fieldedge.h"
 #include "formcontrols.h"
 #include "formgrowth.h"
@@ -19,7 +20,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -97,25 +97,6 @@ void keepTextsReadable(QMainWindow *window, const FormControls &controls)
     readable::growWithFont(window, designPoints);
 }
 
-// The icon in each size drawn for it, from the title bar's to the panel's:
-// a desktop takes the one made for its size, and each is read only as it is
-// shown.
-QIcon drawnIcon()
-{
-    QIcon icon;
-    QDirIterator drawings(QStringLiteral(":/icons/png"));
-    while (drawings.hasNext()) {
-        const QString path = drawings.next();
-        // resistor-<side>.png
-        bool isSize = false;
-        const int side
-            = drawings.fileInfo().completeBaseName().section(QLatin1Char('-'), -1).toInt(&isSize);
-        if (isSize)
-            icon.addFile(path, QSize(side, side));
-    }
-    return icon;
-}
-
 // What a screen reader finds in the tree, though it is not seen or has no text.
 void nameWhatHasNoText(const QMainWindow *window, const FormControls &controls)
 {
@@ -139,7 +120,7 @@ Resistor::Resistor(QWidget *parent)
     initResources();
     nameTheKeyThatOpensLists();
     ui->setupUi(this);
-    setWindowIcon(drawnIcon());
+    setWindowIcon(drawnIcon(QStringLiteral(":/icons/png")));
     const FormControls controls(*ui);
     takeInputWhole(
         controls.value, longestValueText,

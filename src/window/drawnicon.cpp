@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 Resistor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drawnicon.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <utility>
+
+namespace {
+
+// Qt's own engine decodes every file as it is added, which costs a window
+// several million instructions before its first paint.
+class DrawnIconEngine : public QIconEngine
+{
+public:
+    explicit DrawnIconEngine(std::map<int, QString> drawings)
+        : drawings(std::move(drawings))
+    {
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        const auto drawing = drawingFor(size);
+        if (drawing == drawings.end())
+            return {};
+        QPixmap &read = readings[drawing->first];
+        if (read.isNull())
+            read.load(drawing->second);
+        if (read.width() <= size.width() && read.height() <= size.height())
+            return read;
+        return read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap shown = pixmap(rect.size(), mode, state);
+        QRect place(QPoint(), shown.size());
+        place.moveCenter(rect.center());
+        painter->drawPixmap(place, shown);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        const auto drawing = drawingFor(size);
+        if (drawing == drawings.end())
+            return {};
+        const QSize side(drawing->first, drawing->first);
+        return side.width() <= size.width() && side.height() <= size.height()
+            ? side
+            : side.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        QList<QSize> sizes;
+        for (const auto &drawing : drawings)
+            sizes << QSize(drawing.first, drawing.first);
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new DrawnIconEngine(*this); }
+    QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+
+private:
+    // The smallest drawing that covers size, else the largest.
+    std::map<int, QString>::const_iterator drawingFor(const QSize &size) const
+    {
+        if (drawings.empty())
+            return drawings.end();
+        const auto covering = drawings.lower_bound(std::max(size.width(), size.height()));
+        return covering != drawings.end() ? covering : std::prev(drawings.end());
+    }
+
+    std::map<int, QString> drawings;
+    // By side, each drawing that has been asked for.
+    std::map<int, QPixmap> readings;
+};
+
+} // namespace
+
+QIcon drawnIcon(const QString &folder)
+{
+    std::map<int, QString> drawings;
+    QDirIterator files(folder, {QStringLiteral("*.png")}, QDir::Files);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        bool isSide = false;
+        const int side
+            = files.fileInfo().completeBaseName().section(QLatin1Char('-'), -1).toInt(&isSide);
+        if (isSide && side > 0)
+            drawings.emplace(side, path);
+    }
+    return QIcon(new DrawnIconEngine(std::move(drawings)));
+}
