@@ -210,6 +210,19 @@ QStyleOptionComboBox labelOf(const QComboBox *box, const QStyleOptionComboBox &o
     return label;
 }
 
+// Whether text, shortened, could read as shown: only a text that has the part
+// that shortening keeps, which spares laying out every other one.
+bool mayBeShortenedAs(const QString &text, const QString &shown)
+{
+    for (const QString &ellipsis : {QString(QChar(0x2026)), QStringLiteral("...")}) {
+        if (shown.startsWith(ellipsis))
+            return text.endsWith(QStringView(shown).mid(ellipsis.size()));
+        if (shown.endsWith(ellipsis))
+            return text.startsWith(QStringView(shown).chopped(ellipsis.size()));
+    }
+    return true;
+}
+
 // A box's entry, fitted so that it does not look like another of its
 // entries; the room leaves a pixel on each side of the field, where some
 // styles write.
@@ -224,7 +237,8 @@ Fitted fittedEntry(const QComboBox *box, const QStyleOptionComboBox &label)
         return shown;
     for (int index = 0; index < box->count(); ++index) {
         const QString other = box->itemText(index);
-        if (other != entry && fitted(other, box->font(), room).text == shown.text)
+        if (other != entry && mayBeShortenedAs(other, shown.text)
+            && fitted(other, box->font(), room).text == shown.text)
             return fitted(entry, box->font(), room, readable::Shrink::asFarAsReadable);
     }
     return shown;

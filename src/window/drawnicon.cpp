@@ -59,7 +59,12 @@ public:
             : side.scaled(size, Qt::KeepAspectRatio);
     }
 
+    // Qt 5 asks for the sizes of a constant engine.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+#else
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) const override
+#endif
     {
         QList<QSize> sizes;
         for (const auto &drawing : drawings)
