@@ -24,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -81,16 +82,6 @@ private:
     std::function<bool()> paint;
     std::function<Shown()> shownText;
 };
-
-template <typename Widget>
-void paintEach(const QList<Widget *> &widgets, bool (*paint)(Widget *),
-               Shown (*shownText)(const Widget *))
-{
-    for (Widget *widget : widgets)
-        new TextPainting( // owned by the widget
-            widget, [widget, paint] { return paint(widget); },
-            [widget, shownText] { return shownText(widget); });
-}
 
 // Boxes.
 
@@ -338,10 +329,75 @@ Shown shownLabel(const QLabel *label)
 
 // Group titles.
 
-bool paintTitleIfCovered(QGroupBox *group)
+// Where a group's title goes when its controls cover the style's place,
+// worked out again only when what it depends on changes: working it out lays
+// the title out, which would cost every repaint of the group as much again.
+class TitleRoom
 {
-    const std::optional<QRectF> room = readable::roomOfACoveredTitle(group);
-    if (!room)
+public:
+    // Where the title goes, in the font it fits, as wide and as tall as it is there.
+    struct Title
+    {
+        Fitted shown;
+        QRectF place;
+        qreal ascent;
+    };
+
+    const std::optional<Title> &of(const QGroupBox *group)
+    {
+        Key now{group->style(), group->size(),      group->font(),
+                group->title(), group->alignment(), {}};
+        const QList<QWidget *> controls
+            = group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QWidget *control : controls)
+            now.controls << control->geometry();
+        if (!known || !(*known == now)) {
+            known = std::move(now);
+            title = titleIn(group);
+        }
+        return title;
+    }
+
+private:
+    struct Key
+    {
+        const QStyle *style;
+        QSize size;
+        QFont font;
+        QString title;
+        Qt::Alignment alignment;
+        QList<QRect> controls;
+        bool operator==(const Key &other) const
+        {
+            return style == other.style && size == other.size && font == other.font
+                && title == other.title && alignment == other.alignment
+                && controls == other.controls;
+        }
+    };
+    static std::optional<Title> titleIn(const QGroupBox *group)
+    {
+        const std::optional<QRectF> room = readable::roomOfACoveredTitle(group);
+        if (!room)
+            return std::nullopt;
+        const Fitted shown = fitted(group->title(), group->font(), room->size());
+        const QFontMetricsF metrics(shown.font);
+        // The line is centred in the room, but never reaches out of its top.
+        const qreal top
+            = room->top() + std::max(0.0, std::floor((room->height() - metrics.height()) / 2));
+        return Title{
+            shown,
+            QRectF(room->left(), top, metrics.horizontalAdvance(shown.text), metrics.height()),
+            metrics.ascent()};
+    }
+
+    std::optional<Key> known;
+    std::optional<Title> title;
+};
+
+bool paintTitleIfCovered(QGroupBox *group, TitleRoom &titleRoom)
+{
+    const std::optional<TitleRoom::Title> &title = titleRoom.of(group);
+    if (!title)
         return false;
     QStyleOptionGroupBox option;
     option.initFrom(group);
@@ -349,31 +405,24 @@ bool paintTitleIfCovered(QGroupBox *group)
     option.subControls = QStyle::SC_GroupBoxFrame;
     QStylePainter painter(group);
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
-    const Fitted shown = fitted(group->title(), group->font(), room->size());
-    const QFontMetricsF metrics(shown.font);
-    // The line is centred in the room, but never reaches out of its top.
-    const qreal top
-        = room->top() + std::max(0.0, std::floor((room->height() - metrics.height()) / 2));
-    const QRectF text(room->left(), top, metrics.horizontalAdvance(shown.text), metrics.height());
     // The frame's top line may run where the title goes.
-    painter.fillRect(text.adjusted(-2, 0, 2, 0), group->palette().brush(QPalette::Window));
-    painter.setFont(shown.font);
+    painter.fillRect(title->place.adjusted(-2, 0, 2, 0), group->palette().brush(QPalette::Window));
+    painter.setFont(title->shown.font);
     // As QGroupBox does: no colour from the style is the palette's.
     const auto styled = static_cast<QRgb>(
         group->style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &option, group));
     painter.setPen(styled != 0 ? QColor::fromRgba(styled)
                                : group->palette().color(QPalette::WindowText));
-    painter.drawText(QPointF(text.left(), text.top() + metrics.ascent()), shown.text);
+    painter.drawText(QPointF(title->place.left(), title->place.top() + title->ascent),
+                     title->shown.text);
     return true;
 }
 
 // A title in the style's own place is shown whole.
-Shown shownTitle(const QGroupBox *group)
+Shown shownTitle(const QGroupBox *group, TitleRoom &titleRoom)
 {
-    const std::optional<QRectF> room = readable::roomOfACoveredTitle(group);
-    if (!room)
-        return {group->title(), {group->title(), group->font()}};
-    return {group->title(), fitted(group->title(), group->font(), room->size())};
+    const std::optional<TitleRoom::Title> &title = titleRoom.of(group);
+    return {group->title(), title ? title->shown : Fitted{group->title(), group->font()}};
 }
 
 } // namespace
@@ -392,12 +441,21 @@ void fitEntries(const QList<QComboBox *> &boxes)
 
 void fitLabels(const QList<QLabel *> &labels)
 {
-    paintEach(labels, paintLabelIfFitted, shownLabel);
+    for (QLabel *label : labels) {
+        new TextPainting( // owned by the label
+            label, [label] { return paintLabelIfFitted(label); },
+            [label] { return shownLabel(label); });
+    }
 }
 
 void keepTitlesClear(const QList<QGroupBox *> &groups)
 {
-    paintEach(groups, paintTitleIfCovered, shownTitle);
+    for (QGroupBox *group : groups) {
+        auto room = std::make_shared<TitleRoom>();
+        new TextPainting( // owned by the group
+            group, [group, room] { return paintTitleIfCovered(group, *room); },
+            [group, room] { return shownTitle(group, *room); });
+    }
 }
 
 } // namespace readable

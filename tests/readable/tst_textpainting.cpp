@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTest>
 
@@ -105,6 +107,8 @@ private slots:
     void labelKeepsClearOfTheControlBesideIt_data();
     void labelKeepsClearOfTheControlBesideIt();
     void coveredTitleStandsClearOfTheControls();
+    void changedAsIfMadeSo_data();
+    void changedAsIfMadeSo();
 };
 
 void TestTextPainting::initTestCase()
@@ -395,6 +399,136 @@ void TestTextPainting::coveredTitleStandsClearOfTheControls()
                             .arg(title->place.left())
                             .arg(control->x())));
     QVERIFY(title->place.right() <= control->x());
+}
+
+// The application's style, but for a box's text area further in from its left.
+class OtherStyle : public QProxyStyle
+{
+public:
+    OtherStyle()
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->objectName()))
+    {
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_ComboBox && part == SC_ComboBoxEditField)
+            rect.setLeft(rect.left() + 8);
+        return rect;
+    }
+};
+
+// A change to what a text is painted in.
+enum class Change { font, style, text, size, controlMoved };
+Q_DECLARE_METATYPE(Change)
+
+void TestTextPainting::changedAsIfMadeSo_data()
+{
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<Change>("change");
+    for (const bool group : {false, true}) {
+        const char *what = group ? "a group's title" : "a box's entry";
+        QTest::addRow("%s, a larger font", what) << group << Change::font;
+        if (!group)
+            QTest::addRow("%s, another style", what) << group << Change::style;
+        QTest::addRow("%s, another text", what) << group << Change::text;
+        QTest::addRow("%s, a narrower place", what) << group << Change::size;
+    }
+    QTest::newRow("a group's title, its control moved") << true << Change::controlMoved;
+}
+
+// What is kept from one paint to the next is worked out again as what it
+// depends on changes: a box or group changed after it is shown paints its
+// text as one made so from the start.
+void TestTextPainting::changedAsIfMadeSo()
+{
+    QFETCH(bool, group);
+    QFETCH(Change, change);
+
+    OtherStyle style;
+    QStyle *other = &style;
+    QFont larger = QApplication::font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    const auto make = [&](QWidget *parent, bool changed) -> QWidget * {
+        QWidget *widget = nullptr;
+        if (group) {
+            auto *made = new QGroupBox(changed && change == Change::text
+                                           ? QStringLiteral("Цветовая маркировка")
+                                           : QStringLiteral("Маркировка"),
+                                       parent);
+            made->setAlignment(Qt::AlignHCenter);
+            made->setGeometry(10, 10, changed && change == Change::size ? 60 : 300, 80);
+            auto *control = new QComboBox(made);
+            control->setGeometry(changed && change == Change::controlMoved ? 70 : 110, 4, 60, 25);
+            readable::keepTitlesClear({made});
+            widget = made;
+        } else {
+            auto *made = new QComboBox(parent);
+            made->addItems({changed && change == Change::text ? QStringLiteral("Фиолетовый")
+                                                              : QStringLiteral("Оранжевый"),
+                            QStringLiteral("Черный")});
+            made->setGeometry(10, 10, changed && change == Change::size ? 60 : 90, 25);
+            readable::fitEntries({made});
+            widget = made;
+        }
+        if (changed && change == Change::font)
+            widget->setFont(larger);
+        if (changed && change == Change::style) {
+            widget->setStyle(other);
+            for (QWidget *child : widget->findChildren<QWidget *>())
+                child->setStyle(other);
+        }
+        return widget;
+    };
+    const auto painted = [](QWidget *widget) {
+        std::vector<TextRecorder::Text> texts = textsPaintedBy(widget, {});
+        QStringList shown;
+        for (const TextRecorder::Text &text : texts)
+            shown << QStringLiteral("%1 in %2 pt at %3")
+                         .arg(text.text)
+                         .arg(text.pointSize)
+                         .arg(text.place.left());
+        return shown;
+    };
+
+    QWidget window;
+    window.resize(340, 220);
+    QWidget *changed = make(&window, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList before = painted(changed);
+    // The same change made to the shown one.
+    switch (change) {
+    case Change::font:
+        changed->setFont(larger);
+        break;
+    case Change::style:
+        changed->setStyle(other);
+        for (QWidget *child : changed->findChildren<QWidget *>())
+            child->setStyle(other);
+        break;
+    case Change::text:
+        if (auto *box = qobject_cast<QComboBox *>(changed))
+            box->setItemText(0, QStringLiteral("Фиолетовый"));
+        else
+            static_cast<QGroupBox *>(changed)->setTitle(QStringLiteral("Цветовая маркировка"));
+        break;
+    case Change::size:
+        changed->resize(60, changed->height());
+        break;
+    case Change::controlMoved:
+        changed->findChild<QComboBox *>()->move(70, 4);
+        break;
+    }
+    QWidget fresh;
+    fresh.resize(340, 220);
+    QWidget *madeSo = make(&fresh, true);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCOMPARE(painted(changed), painted(madeSo));
+    QVERIFY2(painted(changed) != before, "the change shows nothing new");
 }
 
 QTEST_MAIN(TestTextPainting)
