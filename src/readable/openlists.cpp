@@ -259,10 +259,12 @@ bool OpenList::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::StyleChange:
+        // A closed list is made ready again as it next shows.
         if (watched == box) {
             if (QAbstractItemView *list = listOf(box)) {
                 unringForANewStyle(list);
-                layOutAgain.start();
+                if (list->isVisible())
+                    layOutAgain.start();
             }
         }
         break;
@@ -274,11 +276,10 @@ bool OpenList::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FontChange:
         // An open list is laid out again for its new entries once the font
-        // has reached them all.
-        if (auto *list = qobject_cast<QAbstractItemView *>(watched)) {
-            fitToEntries(list);
+        // has reached them all; a closed one is fitted as it next shows.
+        if (auto *list = qobject_cast<QAbstractItemView *>(watched);
+            list != nullptr && list->isVisible())
             layOutAgain.start();
-        }
         break;
     case QEvent::Move:
     case QEvent::Resize:
