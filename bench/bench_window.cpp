@@ -61,11 +61,13 @@ template <typename Window> void showUntilPainted()
         QCoreApplication::processEvents();
 }
 
-// What a change has asked for is done: the repaints it scheduled, and the work
-// that a window defers to a zero timer.
+// What a change has asked for is painted: the posted repaints and layouts,
+// but no timer, which would count what a window does a while later (its
+// announcement to a screen reader) in one run and not in another, as
+// callgrind slows the clock.
 void painted()
 {
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 // What a change of font or style starts has run its course, up to the
