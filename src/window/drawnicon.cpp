@@ -22,8 +22,8 @@ namespace {
 class DrawnIconEngine : public QIconEngine
 {
 public:
-    explicit DrawnIconEngine(std::map<int, QString> drawings)
-        : drawings(std::move(drawings))
+    explicit DrawnIconEngine(QString folder)
+        : folder(std::move(folder))
     {
     }
 
@@ -67,25 +67,55 @@ public:
 #endif
     {
         QList<QSize> sizes;
-        for (const auto &drawing : drawings)
+        for (const auto &drawing : drawingsBySide())
             sizes << QSize(drawing.first, drawing.first);
         return sizes;
     }
 
-    QIconEngine *clone() const override { return new DrawnIconEngine(*this); }
-    QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+    QIconEngine *clone() const override
+    {
+        return new DrawnIconEngine(*this);
+    }
+    QString key() const override
+    {
+        return QStringLiteral("DrawnIconEngine");
+    }
 
 private:
+    // The drawings by side, from their names, the first time they are asked for.
+    const std::map<int, QString> &drawingsBySide() const
+    {
+        if (!listed) {
+            listed = true;
+            QDirIterator files(folder, {QStringLiteral("*.png")}, QDir::Files);
+            while (files.hasNext()) {
+                const QString path = files.next();
+                bool isSide = false;
+                const int side = files.fileInfo()
+                                     .completeBaseName()
+                                     .section(QLatin1Char('-'), -1)
+                                     .toInt(&isSide);
+                if (isSide && side > 0)
+                    drawings.emplace(side, path);
+            }
+        }
+        return drawings;
+    }
+
     // The smallest drawing that covers size, else the largest.
     std::map<int, QString>::const_iterator drawingFor(const QSize &size) const
     {
+        const std::map<int, QString> &drawings = drawingsBySide();
         if (drawings.empty())
             return drawings.end();
         const auto covering = drawings.lower_bound(std::max(size.width(), size.height()));
         return covering != drawings.end() ? covering : std::prev(drawings.end());
     }
 
-    std::map<int, QString> drawings;
+    QString folder;
+    // Listed as first asked for, which even Qt 5's constant questions may be.
+    mutable bool listed = false;
+    mutable std::map<int, QString> drawings;
     // By side, each drawing that has been asked for.
     std::map<int, QPixmap> readings;
 };
@@ -94,15 +124,5 @@ private:
 
 QIcon drawnIcon(const QString &folder)
 {
-    std::map<int, QString> drawings;
-    QDirIterator files(folder, {QStringLiteral("*.png")}, QDir::Files);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        bool isSide = false;
-        const int side
-            = files.fileInfo().completeBaseName().section(QLatin1Char('-'), -1).toInt(&isSide);
-        if (isSide && side > 0)
-            drawings.emplace(side, path);
-    }
-    return QIcon(new DrawnIconEngine(std::move(drawings)));
+    return QIcon(new DrawnIconEngine(folder));
 }

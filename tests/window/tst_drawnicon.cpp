@@ -98,13 +98,15 @@ void TestDrawnIcon::eachSizeShowsItsDrawing()
     QCOMPARE(painted.pixelColor(painted.width() / 2, painted.height() / 2), colour);
 }
 
-// A drawing changed after the icon is made, but before its size is first
-// asked for, shows as changed: what no one asks for is never decoded.
+// A drawing added or changed after the icon is made, but before the icon is
+// first asked for, shows as it is then: what no one asks for is never read.
 void TestDrawnIcon::aDrawingIsReadWhenFirstAskedFor()
 {
     const Drawings drawings;
     const QIcon icon = drawnIcon(drawings.path());
+    drawings.draw(QStringLiteral("thing-32.png"), 32, Qt::cyan);
     drawings.draw(QStringLiteral("thing-16.png"), 16, Qt::yellow);
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {22, 22}, {32, 32}, {48, 48}}));
     QCOMPARE(icon.pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::yellow));
     drawings.draw(QStringLiteral("thing-16.png"), 16, Qt::red);
     QCOMPARE(icon.pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::yellow));
