@@ -6,8 +6,8 @@
 #include "contrast.h"
 
 #include <QAbstractItemModel>
-
 #include <QApplication>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QHash>
@@ -164,32 +164,69 @@ SwatchRenewal *renewalOf(QComboBox *box)
     return box->findChild<SwatchRenewal *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// Colours a box's entries as its list is first shown, which a box that is
+// never opened spares: the box polishes its list's popup just before.
+class EntryColouring : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EntryColouring(QComboBox *box)
+        : QObject(box)
+        , box(box)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == box && event->type() == QEvent::ChildPolished) {
+            const auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
+            if (child != nullptr && child->isWindow()) {
+                colourEntriesNow(box);
+                deleteLater();
+                box->removeEventFilter(this);
+            }
+        }
+        return false;
+    }
+
+private:
+    static void colourEntriesNow(QComboBox *box)
+    {
+        // The same for the six boxes, so made once.
+        static const QList<QMap<int, QVariant>> entryColours = [] {
+            QList<QMap<int, QVariant>> colours;
+            for (int index = 0; index < band::colourCount; ++index) {
+                const auto swatch = band::swatch(band::colourAt(index).value());
+                if (!swatch) {
+                    colours << QMap<int, QVariant>();
+                    continue;
+                }
+                const QColor background(*swatch);
+                colours << QMap<int, QVariant>{
+                    {Qt::BackgroundRole, background},
+                    {Qt::ForegroundRole, readable::textColourOn(background)}};
+            }
+            return colours;
+        }();
+        for (int index = 0; index < band::colourCount; ++index) {
+            if (!entryColours.at(index).isEmpty())
+                box->model()->setItemData(box->model()->index(index, 0), entryColours.at(index));
+        }
+    }
+
+    QComboBox *box;
+};
+
 } // namespace
 
 namespace swatch {
 
 void colourEntries(QComboBox *box)
 {
-    // The same for the six boxes, so made once.
-    static const QList<QMap<int, QVariant>> entryColours = [] {
-        QList<QMap<int, QVariant>> colours;
-        for (int index = 0; index < band::colourCount; ++index) {
-            const auto swatch = band::swatch(band::colourAt(index).value());
-            if (!swatch) {
-                colours << QMap<int, QVariant>();
-                continue;
-            }
-            const QColor background(*swatch);
-            colours << QMap<int, QVariant>{
-                {Qt::BackgroundRole, background},
-                {Qt::ForegroundRole, readable::textColourOn(background)}};
-        }
-        return colours;
-    }();
-    for (int index = 0; index < band::colourCount; ++index) {
-        if (!entryColours.at(index).isEmpty())
-            box->model()->setItemData(box->model()->index(index, 0), entryColours.at(index));
-    }
+    new EntryColouring(box); // owned by the box until it has coloured them
 }
 
 void wear(QComboBox *box, band::Colour colour)

@@ -13,7 +13,7 @@ class QComboBox;
 namespace swatch {
 
 // Each entry of the box's list that has a colour shows it, with a text
-// readable on it.
+// readable on it, from the list's first showing.
 void colourEntries(QComboBox *box);
 
 // The box wears the colour's swatch: the palette that Qt derives from it,

@@ -6,6 +6,7 @@
 #include "drawn.h"
 #include "windowfixture.h"
 
+#include <QAbstractItemView>
 #include <QColor>
 #include <QPalette>
 #include <QTest>
@@ -133,11 +134,17 @@ void TestBandBoxes::fewerBandsKeepTheColoursOfTheBoxesTheyDisable()
     QCOMPARE(colourShownBy(form.bandBox(5)), named(green));
 }
 
+// Once its list is shown.
 void TestBandBoxes::everyColourItemCarriesItsSwatch()
 {
     WindowFixture form;
+    form.bandCount()->setCurrentIndex(sixBands);
+    form.show();
     for (int band = 1; band <= 6; ++band) {
-        const QComboBox *box = form.bandBox(band);
+        QComboBox *box = form.bandBox(band);
+        box->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+        box->hidePopup();
         QVERIFY2(!box->itemData(0, Qt::BackgroundRole).isValid(), qPrintable(box->objectName()));
         for (int index = 1; index < band::colourCount; ++index) {
             QCOMPARE(box->itemData(index, Qt::BackgroundRole).value<QColor>(),
