@@ -73,9 +73,15 @@ private:
             return;
         QWidget *window = field->window();
         const QRect place(field->mapTo(window, QPoint()), field->size());
-        const QImage shown = window->grab(place.adjusted(-1, -1, 1, 1))
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
+        const QRect around = place.adjusted(-1, -1, 1, 1);
+        // Only the ring just outside the field, which the field itself does
+        // not reach into: what lies under and beside it is all that is painted.
+        const qreal ratio = window->devicePixelRatioF();
+        QImage shown(around.size() * ratio, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        shown.fill(window->palette().color(QPalette::Window));
+        window->render(&shown, QPoint(), QRegion(around).subtracted(QRegion(place)),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
         // Every pixel just outside the field: a group's frame line may meet
         // it. The one that lies nearest to toward is the one the edge stands
         // out from least.

@@ -248,13 +248,11 @@ bool OpenList::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::ChildPolished: {
         QObject *child = static_cast<QChildEvent *>(event)->child();
+        // Made ready as it shows: Qt makes and polishes a box's popup also
+        // for a new font, long before it may ever show.
         if (QAbstractItemView *list = watched == box ? listIn(child) : nullptr) {
-            auto *popup = static_cast<QWidget *>(child);
-            popup->installEventFilter(this);
-            keepDesktopColours(popup);
+            static_cast<QWidget *>(child)->installEventFilter(this);
             list->installEventFilter(this);
-            makeHighlightReadable(list);
-            readyToShow(list);
         }
         break;
     }
@@ -269,9 +267,11 @@ bool OpenList::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::PaletteChange:
-        if (auto *list = qobject_cast<QAbstractItemView *>(watched))
+        // A closed list is made readable again as it next shows.
+        if (auto *list = qobject_cast<QAbstractItemView *>(watched);
+            list != nullptr && list->isVisible())
             makeHighlightReadable(list);
-        else if (isListPopup(watched))
+        else if (isListPopup(watched) && static_cast<QWidget *>(watched)->isVisible())
             keepDesktopColours(static_cast<QWidget *>(watched));
         break;
     case QEvent::FontChange:
@@ -305,9 +305,12 @@ bool OpenList::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Show:
         // The popup is shown where its box placed it, before it reaches the screen.
-        if (auto *list = qobject_cast<QAbstractItemView *>(watched))
+        // The list hears it first, before its popup.
+        if (auto *list = qobject_cast<QAbstractItemView *>(watched)) {
+            keepDesktopColours(list->window());
+            makeHighlightReadable(list);
             readyToShow(list);
-        else if (QAbstractItemView *list = isListPopup(watched) ? listIn(watched) : nullptr)
+        } else if (QAbstractItemView *list = isListPopup(watched) ? listIn(watched) : nullptr)
             showEveryEntry(static_cast<QWidget *>(watched), list);
         break;
     default:
