@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Resistor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures the calculator against the Qt floor and prints the ratios: first the
-# benchmarks of bench/ inside one process (start-up to first paint, a band pick,
-# a typed character, the sweep of all band combinations), then the whole
-# program's start-up and memory beside a bare Qt window's, under Xvfb.
+# Measures the calculator against its Designer form alone and the Qt floor and
+# prints the ratios: first the benchmarks of bench/ inside one process
+# (start-up to first paint in 9 and 20 pt, a band pick and a typed character
+# painted, a font and a style change settled, the sweep of all band
+# combinations), then the whole program's start-up and memory beside a bare Qt
+# window's, under Xvfb.
 # Usage: scripts/bench.sh [--callgrind] [--runs N]
 #   --callgrind  instruction counts under valgrind instead of times (about a minute)
 #   --runs N     start each program N times (default 21)
