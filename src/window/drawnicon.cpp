@@ -59,6 +59,9 @@ public:
             : side.scaled(size, Qt::KeepAspectRatio);
     }
 
+    QIconEngine *clone() const override { return new DrawnIconEngine(*this); }
+    QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+
     // Qt 5 asks for the sizes of a constant engine.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override
@@ -70,15 +73,6 @@ public:
         for (const auto &drawing : drawingsBySide())
             sizes << QSize(drawing.first, drawing.first);
         return sizes;
-    }
-
-    QIconEngine *clone() const override
-    {
-        return new DrawnIconEngine(*this);
-    }
-    QString key() const override
-    {
-        return QStringLiteral("DrawnIconEngine");
     }
 
 private:
