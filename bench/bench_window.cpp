@@ -200,6 +200,23 @@ bool typeTheOtherValue(QLineEdit *field)
     return longer;
 }
 
+// Each iteration is a window's life up to its first frame, and its teardown:
+// keeping every window alive instead would measure an ever bigger heap.
+void startUpOf(Subject subject)
+{
+    switch (subject) {
+    case Subject::calculator:
+        measure(showUntilPainted<Resistor>);
+        break;
+    case Subject::form:
+        measure(showUntilPainted<FormAlone>);
+        break;
+    case Subject::floor:
+        measure(showUntilPainted<FloorWindow>);
+        break;
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(bench::Subject)
@@ -224,23 +241,6 @@ private slots:
     void bandSweep_data() { addSubjects({Subject::calculator, Subject::floor}); }
     void bandSweep();
 };
-
-// Each iteration is a window's life up to its first frame, and its teardown:
-// keeping every window alive instead would measure an ever bigger heap.
-void startUpOf(Subject subject)
-{
-    switch (subject) {
-    case Subject::calculator:
-        measure(showUntilPainted<Resistor>);
-        break;
-    case Subject::form:
-        measure(showUntilPainted<FormAlone>);
-        break;
-    case Subject::floor:
-        measure(showUntilPainted<FloorWindow>);
-        break;
-    }
-}
 
 void BenchWindow::startUp()
 {

@@ -124,8 +124,9 @@ bool apart(QRgb one, QRgb other)
 // its left side (outline, bevel, inner light), read from one row of the face
 // drawn in the application's colours, which a face's own colour does not
 // move; -1 where the face reaches the edge.
-int drawnEdgeColumnOf(const QComboBox *box, QStyleOptionComboBox option)
+int drawnEdgeColumnOf(const QComboBox *box, const QStyleOptionComboBox &shown)
 {
+    QStyleOptionComboBox option = shown;
     option.palette = QApplication::palette(box);
     option.state |= QStyle::State_Enabled;
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_On);

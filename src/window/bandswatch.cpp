@@ -182,8 +182,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == box && event->type() == QEvent::ChildPolished) {
-            const auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
-            if (child != nullptr && child->isWindow()) {
+            const QObject *child = static_cast<QChildEvent *>(event)->child();
+            if (child->isWidgetType() && static_cast<const QWidget *>(child)->isWindow()) {
                 colourEntriesNow(box);
                 deleteLater();
                 box->removeEventFilter(this);

@@ -76,6 +76,9 @@ public:
     }
 
 private:
+    // For clone() alone: an engine is copied whole, never sliced.
+    DrawnIconEngine(const DrawnIconEngine &) = default;
+
     // The drawings by side, from their names, the first time they are asked for.
     const std::map<int, QString> &drawingsBySide() const
     {

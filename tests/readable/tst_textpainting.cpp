@@ -404,6 +404,8 @@ void TestTextPainting::coveredTitleStandsClearOfTheControls()
 // The application's style, but for a box's text area further in from its left.
 class OtherStyle : public QProxyStyle
 {
+    Q_OBJECT
+
 public:
     OtherStyle()
         : QProxyStyle(QStyleFactory::create(QApplication::style()->objectName()))
@@ -477,7 +479,8 @@ void TestTextPainting::changedAsIfMadeSo()
             widget->setFont(larger);
         if (changed && change == Change::style) {
             widget->setStyle(other);
-            for (QWidget *child : widget->findChildren<QWidget *>())
+            const QList<QWidget *> children = widget->findChildren<QWidget *>();
+            for (QWidget *child : children)
                 child->setStyle(other);
         }
         return widget;
@@ -504,11 +507,13 @@ void TestTextPainting::changedAsIfMadeSo()
     case Change::font:
         changed->setFont(larger);
         break;
-    case Change::style:
+    case Change::style: {
         changed->setStyle(other);
-        for (QWidget *child : changed->findChildren<QWidget *>())
+        const QList<QWidget *> children = changed->findChildren<QWidget *>();
+        for (QWidget *child : children)
             child->setStyle(other);
         break;
+    }
     case Change::text:
         if (auto *box = qobject_cast<QComboBox *>(changed))
             box->setItemText(0, QStringLiteral("Фиолетовый"));
