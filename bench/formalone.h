@@ -13,5 +13,5 @@ class FormAlone : public QMainWindow
 public:
     FormAlone() { ui.setupUi(this); }
 
-    Ui::Resistor ui;
+    Ui::Resistor ui{};
 };
