@@ -131,8 +131,11 @@ struct ShownWindow : WindowFixture
     ShownWindow() { showExposed(&window); }
 };
 
-struct ShownForm : FormAlone
+class ShownForm : public FormAlone
 {
+    Q_OBJECT
+
+public:
     ShownForm() { showExposed(this); }
     std::array<QComboBox *, 4> valueBoxes() const
     {

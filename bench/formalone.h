@@ -10,6 +10,8 @@
 
 class FormAlone : public QMainWindow
 {
+    Q_OBJECT
+
 public:
     FormAlone() { ui.setupUi(this); }
 
