@@ -15,6 +15,8 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -150,28 +153,137 @@ int drawnEdgeColumnOf(const QComboBox *box, const QStyleOptionComboBox &shown)
     return -1;
 }
 
-// Where an entry's text may begin in a box, worked out once for each style,
-// size and set of application colours that the boxes painting with it meet.
-class EntryStart
+// What the style is to write the entry in: its field, but starting where the
+// text stands clear of what is drawn along the box's edge.
+QStyleOptionComboBox labelOf(const QComboBox *box, const QStyleOptionComboBox &option, int start)
+{
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, box);
+    QStyleOptionComboBox label = option;
+    label.rect.setLeft(option.rect.left()
+                       + std::max(0, start - (field.left() - option.rect.left())));
+    return label;
+}
+
+// A paint device that paints nothing and keeps where the first text painted
+// on it begins: where a style writes a box's entry, which styles and Qt's
+// versions put one, two or three pixels into the field, or at its very edge.
+class TextStart : public QPaintDevice
 {
 public:
-    int of(const QComboBox *box, const QStyleOptionComboBox &option)
+    explicit TextStart(const QWidget *like)
+        : like(like)
+    {
+    }
+    QPaintEngine *paintEngine() const override { return &engine; }
+    std::optional<qreal> left() const { return engine.left; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        // The size and resolution of the widget whose entry it stands in for.
+        switch (metric) {
+        case PdmWidth:
+            return like->width();
+        case PdmHeight:
+            return like->height();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return like->logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return like->logicalDpiY();
+        case PdmWidthMM:
+            return like->widthMM();
+        case PdmHeightMM:
+            return like->heightMM();
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            // Qt 6.8's encoded ratio: none, so that the whole one above is read.
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        bool begin(QPaintDevice * /*device*/) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState & /*state*/) override { }
+        void drawPixmap(const QRectF & /*target*/, const QPixmap & /*pixmap*/,
+                        const QRectF & /*source*/) override
+        {
+        }
+        void drawPolygon(const QPointF * /*points*/, int /*count*/,
+                         PolygonDrawMode /*mode*/) override
+        {
+        }
+        void drawPath(const QPainterPath & /*path*/) override { }
+        void drawTextItem(const QPointF &position, const QTextItem & /*item*/) override
+        {
+            if (!left)
+                left = painter()->transform().map(position).x();
+        }
+        Type type() const override { return User; }
+
+        std::optional<qreal> left;
+    };
+
+    const QWidget *like;
+    mutable Engine engine;
+};
+
+// Where a box's entry is written, worked out once for each style, size and
+// set of application colours that the boxes painting with it meet: the left
+// of the label the style is given, and the room from where the style then
+// starts the text to a pixel inside the end of the field.
+class EntryPlace
+{
+public:
+    struct Place
+    {
+        int start;
+        qreal room;
+    };
+
+    Place of(const QComboBox *box, const QStyleOptionComboBox &option)
     {
         const Key key{box->style(), option.rect.size(), QApplication::palette(box).cacheKey()};
-        const auto known = std::find_if(starts.begin(), starts.end(),
-                                        [&](const auto &start) { return start.first == key; });
-        if (known != starts.end())
+        const auto known = std::find_if(places.begin(), places.end(),
+                                        [&](const auto &place) { return place.first == key; });
+        if (known != places.end())
             return known->second;
         const int start = std::max(entryInset,
                                    std::max(drawnEdgeColumnOf(box, option), ringInnerColumn)
                                        + clearOfTheEdge + 1);
+        QStyleOptionComboBox label = labelOf(box, option, start);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &label,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        label.currentText = QStringLiteral("0");
+        TextStart written(box);
+        {
+            QPainter painter(&written);
+            painter.setFont(box->font());
+            box->style()->drawControl(QStyle::CE_ComboBoxLabel, &label, &painter, box);
+        }
+        // A style that writes nothing measurable is taken to write a pixel in.
+        const qreal textLeft = written.left().value_or(field.left() + 1);
+        const Place place{start, field.right() - textLeft};
         // A style or colours left behind are not met again.
-        if (!starts.empty()
-            && (starts.back().first.style != key.style
-                || starts.back().first.palette != key.palette))
-            starts.clear();
-        starts.emplace_back(key, start);
-        return start;
+        if (!places.empty()
+            && (places.back().first.style != key.style
+                || places.back().first.palette != key.palette))
+            places.clear();
+        places.emplace_back(key, place);
+        return place;
     }
 
 private:
@@ -185,22 +297,8 @@ private:
             return style == other.style && size == other.size && palette == other.palette;
         }
     };
-    std::vector<std::pair<Key, int>> starts;
+    std::vector<std::pair<Key, Place>> places;
 };
-
-// What the style is to write the entry in: its field, but starting where the
-// text stands clear of what is drawn along the box's edge. Some styles write
-// the entry one pixel in from its field's sides, others, such as Breeze, from
-// its very edge.
-QStyleOptionComboBox labelOf(const QComboBox *box, const QStyleOptionComboBox &option, int start)
-{
-    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                     QStyle::SC_ComboBoxEditField, box);
-    QStyleOptionComboBox label = option;
-    label.rect.setLeft(option.rect.left()
-                       + std::max(0, start - (field.left() - option.rect.left())));
-    return label;
-}
 
 // Whether text, shortened, could read as shown: only a text that has the part
 // that shortening keeps, which spares laying out every other one.
@@ -215,14 +313,11 @@ bool mayBeShortenedAs(const QString &text, const QString &shown)
     return true;
 }
 
-// A box's entry, fitted so that it does not look like another of its
-// entries; the room leaves a pixel on each side of the field, where some
-// styles write.
-Fitted fittedEntry(const QComboBox *box, const QStyleOptionComboBox &label)
+// A box's entry, fitted to its room so that it does not look like another of
+// its entries.
+Fitted fittedEntry(const QComboBox *box, qreal width)
 {
-    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &label,
-                                                     QStyle::SC_ComboBoxEditField, box);
-    const QSizeF room = roomOfWidth(field.width() - 2);
+    const QSizeF room = roomOfWidth(width);
     const QString entry = box->currentText();
     Fitted shown = fitted(entry, box->font(), room);
     if (shown.text == entry)
@@ -237,7 +332,7 @@ Fitted fittedEntry(const QComboBox *box, const QStyleOptionComboBox &label)
 }
 
 // What QComboBox paints, but for the colour, the length of its entry and the ring.
-bool paintBox(QComboBox *box, EntryStart &start)
+bool paintBox(QComboBox *box, EntryPlace &entryPlace)
 {
     QStylePainter painter(box);
     QStyleOptionComboBox option = optionOf(box);
@@ -256,8 +351,9 @@ bool paintBox(QComboBox *box, EntryStart &start)
         painter.drawRect(
             QRectF(option.rect).adjusted(ringWidth, ringWidth, -ringWidth, -ringWidth));
     }
-    QStyleOptionComboBox label = labelOf(box, option, start.of(box, option));
-    const Fitted shown = fittedEntry(box, label);
+    const EntryPlace::Place place = entryPlace.of(box, option);
+    QStyleOptionComboBox label = labelOf(box, option, place.start);
+    const Fitted shown = fittedEntry(box, place.room);
     label.currentText = shown.text;
     label.currentIcon = box->itemIcon(box->currentIndex());
     label.iconSize = box->iconSize();
@@ -269,10 +365,9 @@ bool paintBox(QComboBox *box, EntryStart &start)
     return true;
 }
 
-Shown shownEntry(const QComboBox *box, EntryStart &start)
+Shown shownEntry(const QComboBox *box, EntryPlace &entryPlace)
 {
-    const QStyleOptionComboBox option = optionOf(box);
-    return {box->currentText(), fittedEntry(box, labelOf(box, option, start.of(box, option)))};
+    return {box->currentText(), fittedEntry(box, entryPlace.of(box, optionOf(box)).room)};
 }
 
 // Labels: one that wraps its lines is shown whole.
@@ -432,11 +527,11 @@ namespace readable {
 
 void fitEntries(const QList<QComboBox *> &boxes)
 {
-    auto start = std::make_shared<EntryStart>();
+    auto place = std::make_shared<EntryPlace>();
     for (QComboBox *box : boxes) {
         new TextPainting( // owned by the box
-            box, [box, start] { return paintBox(box, *start); },
-            [box, start] { return shownEntry(box, *start); });
+            box, [box, place] { return paintBox(box, *place); },
+            [box, place] { return shownEntry(box, *place); });
     }
 }
 
