@@ -105,6 +105,19 @@ void showExposed(QWidget *widget)
         qFatal("%s was never exposed", widget->metaObject()->className());
 }
 
+// The calculator's window or its form alone, shown and settled.
+std::unique_ptr<QWidget> settledWindow(Subject subject)
+{
+    std::unique_ptr<QWidget> window;
+    if (subject == Subject::calculator)
+        window = std::make_unique<Resistor>();
+    else
+        window = std::make_unique<FormAlone>();
+    showExposed(window.get());
+    settled();
+    return window;
+}
+
 class BandBox : public QComboBox
 {
     Q_OBJECT
@@ -339,13 +352,7 @@ void BenchWindow::fontChange()
 {
     QFETCH(Subject, subject);
     const ApplicationFont design(9);
-    std::unique_ptr<QWidget> window;
-    if (subject == Subject::calculator)
-        window = std::make_unique<Resistor>();
-    else
-        window = std::make_unique<FormAlone>();
-    showExposed(window.get());
-    settled();
+    const std::unique_ptr<QWidget> window = settledWindow(subject);
     measure([] {
         QFont font = QApplication::font();
         font.setPointSizeF(font.pointSizeF() == 9 ? 12 : 9);
@@ -359,13 +366,7 @@ void BenchWindow::styleChange()
 {
     QFETCH(Subject, subject);
     const QString before = QApplication::style()->objectName();
-    std::unique_ptr<QWidget> window;
-    if (subject == Subject::calculator)
-        window = std::make_unique<Resistor>();
-    else
-        window = std::make_unique<FormAlone>();
-    showExposed(window.get());
-    settled();
+    const std::unique_ptr<QWidget> window = settledWindow(subject);
     measure([] {
         const bool fusion = QApplication::style()->objectName().compare(QLatin1String("fusion"),
                                                                         Qt::CaseInsensitive)

@@ -4,6 +4,7 @@
 #include "textpainting.h"
 
 #include "textfit.h"
+#include "textrecorder.h"
 #include "titleroom.h"
 
 #include <QAbstractItemView>
@@ -15,8 +16,6 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -25,7 +24,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -165,82 +163,6 @@ QStyleOptionComboBox labelOf(const QComboBox *box, const QStyleOptionComboBox &o
     return label;
 }
 
-// A paint device that paints nothing and keeps where the first text painted
-// on it begins: where a style writes a box's entry, which styles and Qt's
-// versions put one, two or three pixels into the field, or at its very edge.
-class TextStart : public QPaintDevice
-{
-public:
-    explicit TextStart(const QWidget *like)
-        : like(like)
-    {
-    }
-    QPaintEngine *paintEngine() const override { return &engine; }
-    std::optional<qreal> left() const { return engine.left; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        // The size and resolution of the widget whose entry it stands in for.
-        switch (metric) {
-        case PdmWidth:
-            return like->width();
-        case PdmHeight:
-            return like->height();
-        case PdmDpiX:
-        case PdmPhysicalDpiX:
-            return like->logicalDpiX();
-        case PdmDpiY:
-        case PdmPhysicalDpiY:
-            return like->logicalDpiY();
-        case PdmWidthMM:
-            return like->widthMM();
-        case PdmHeightMM:
-            return like->heightMM();
-        case PdmNumColors:
-            return std::numeric_limits<int>::max();
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(devicePixelRatioFScale());
-        default:
-            // Qt 6.8's encoded ratio: none, so that the whole one above is read.
-            return 0;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine
-    {
-    public:
-        bool begin(QPaintDevice * /*device*/) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState & /*state*/) override { }
-        void drawPixmap(const QRectF & /*target*/, const QPixmap & /*pixmap*/,
-                        const QRectF & /*source*/) override
-        {
-        }
-        void drawPolygon(const QPointF * /*points*/, int /*count*/,
-                         PolygonDrawMode /*mode*/) override
-        {
-        }
-        void drawPath(const QPainterPath & /*path*/) override { }
-        void drawTextItem(const QPointF &position, const QTextItem & /*item*/) override
-        {
-            if (!left)
-                left = painter()->transform().map(position).x();
-        }
-        Type type() const override { return User; }
-
-        std::optional<qreal> left;
-    };
-
-    const QWidget *like;
-    mutable Engine engine;
-};
-
 // Where a box's entry is written, worked out once for each style, size and
 // set of application colours that the boxes painting with it meet: the left
 // of the label the style is given, and the room from where the style then
@@ -267,15 +189,18 @@ public:
         QStyleOptionComboBox label = labelOf(box, option, start);
         const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &label,
                                                          QStyle::SC_ComboBoxEditField, box);
+        // Styles and Qt's versions write an entry one, two or three pixels
+        // into its field, or at its very edge.
         label.currentText = QStringLiteral("0");
-        TextStart written(box);
+        readable::TextRecorder written(box);
         {
             QPainter painter(&written);
             painter.setFont(box->font());
             box->style()->drawControl(QStyle::CE_ComboBoxLabel, &label, &painter, box);
         }
         // A style that writes nothing measurable is taken to write a pixel in.
-        const qreal textLeft = written.left().value_or(field.left() + 1);
+        const std::vector<readable::TextRecorder::Text> texts = written.texts();
+        const qreal textLeft = texts.empty() ? field.left() + 1 : texts.front().place.left();
         const Place place{start, field.right() - textLeft};
         // A style or colours left behind are not met again.
         if (!places.empty()

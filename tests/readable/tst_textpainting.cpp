@@ -5,9 +5,9 @@
 // tooltip, and ringed with the focus; a label fitted; a group's title clear
 // of its controls.
 #include "drawn.h"
+#include "paintedtexts.h"
 #include "styledrun.h"
 #include "textpainting.h"
-#include "textrecorder.h"
 #include "tooltips.h"
 
 #include <QApplication>
@@ -357,14 +357,7 @@ void TestTextPainting::labelKeepsClearOfTheControlBesideIt()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage shown = grabbed(label);
-    const QRgb background = mostCommonColourIn(shown, shown.rect());
-    int lastInk = -1;
-    for (int x = 0; x < shown.width(); ++x) {
-        for (int y = 0; y < shown.height(); ++y) {
-            if (contrast(shown.pixel(x, y), background) > 1.5)
-                lastInk = x;
-        }
-    }
+    const int lastInk = lastInkColumn(shown);
     QVERIFY(lastInk >= 0);
     QVERIFY2(field->x() - (label->x() + lastInk) - 1 >= 2,
              qPrintable(QStringLiteral("last ink at %1, the control at %2")

@@ -127,3 +127,15 @@ int drawnEdgeColumn(const QImage &blank, int before)
     }
     return -1;
 }
+
+int lastInkColumn(const QImage &shown)
+{
+    const QRgb background = mostCommonColourIn(shown, shown.rect());
+    for (int x = shown.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < shown.height(); ++y) {
+            if (contrast(shown.pixel(x, y), background) > 1.5)
+                return x;
+        }
+    }
+    return -1;
+}

@@ -23,6 +23,9 @@ QRgb faceOf(QWidget *box);
 // differs from what it draws without it: where the text's ink begins; -1
 // where the two are alike.
 int firstInkColumn(const QImage &written, const QImage &blank);
+// The last column, from the left, with a pixel that stands out from the
+// image's most common colour: where a text's ink ends; -1 where none does.
+int lastInkColumn(const QImage &shown);
 // The innermost column, left of before, of what a style draws along a box's
 // left edge (outline, bevel, inner light): the last one whose middle pixel is
 // not the colour of the face's middle row; -1 where the face reaches the edge.

@@ -6,9 +6,9 @@
 // fonts.
 #include "desktoplook.h"
 #include "drawn.h"
+#include "paintedtexts.h"
 #include "sharedcases.h"
 #include "styledrun.h"
-#include "textrecorder.h"
 #include "tooltips.h"
 #include "windowfixture.h"
 
@@ -1123,14 +1123,7 @@ void TestReadability::labelsKeepClearOfTheirControls()
     const QWidget *control = label->buddy();
     QVERIFY(control != nullptr);
     const QImage shown = grabbed(label);
-    const QRgb background = mostCommonColourIn(shown, shown.rect());
-    int lastInk = -1;
-    for (int x = 0; x < shown.width(); ++x) {
-        for (int y = 0; y < shown.height(); ++y) {
-            if (contrast(shown.pixel(x, y), background) > 1.5)
-                lastInk = x;
-        }
-    }
+    const int lastInk = lastInkColumn(shown);
     QVERIFY2(lastInk >= 0, "the label paints nothing");
     const int gap = control->x() - (label->x() + lastInk) - 1;
     QVERIFY2(gap >= 2,

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a widget writes when it paints, text by text, with the font and
-// place of each.
+// place of each: where a style writes, read from the style itself.
 #pragma once
 
 #include <QPaintDevice>
@@ -11,7 +11,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <limits>
 #include <vector>
+
+namespace readable {
 
 // A paint device that keeps the texts painted on it, with their fonts, and
 // paints nothing: it tells what a widget writes, character for character.
@@ -34,6 +37,7 @@ public:
     std::vector<Text> texts() const { return engine.texts; }
 
 protected:
+    // The size and resolution of the widget it stands in for.
     int metric(PaintDeviceMetric metric) const override
     {
         switch (metric) {
@@ -41,12 +45,18 @@ protected:
             return like->width();
         case PdmHeight:
             return like->height();
+        case PdmWidthMM:
+            return like->widthMM();
+        case PdmHeightMM:
+            return like->heightMM();
         case PdmDpiX:
         case PdmPhysicalDpiX:
             return like->logicalDpiX();
         case PdmDpiY:
         case PdmPhysicalDpiY:
             return like->logicalDpiY();
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
         case PdmDepth:
             return 32;
         case PdmDevicePixelRatio:
@@ -54,7 +64,8 @@ protected:
         case PdmDevicePixelRatioScaled:
             return static_cast<int>(devicePixelRatioFScale());
         default:
-            return QPaintDevice::metric(metric);
+            // Qt 6.8's encoded ratio: none, so that the whole one above is read.
+            return 0;
         }
     }
 
@@ -96,6 +107,4 @@ private:
     mutable Engine engine;
 };
 
-// The texts that widget paints, with its children unless flags say otherwise.
-std::vector<TextRecorder::Text> textsPaintedBy(QWidget *widget,
-                                               QWidget::RenderFlags flags = QWidget::DrawChildren);
+} // namespace readable

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "textrecorder.h"
+#include "paintedtexts.h"
 
 std::vector<TextRecorder::Text> textsPaintedBy(QWidget *widget, QWidget::RenderFlags flags)
 {
