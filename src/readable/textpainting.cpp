@@ -151,28 +151,17 @@ int drawnEdgeColumnOf(const QComboBox *box, const QStyleOptionComboBox &shown)
     return -1;
 }
 
-// What the style is to write the entry in: its field, but starting where the
-// text stands clear of what is drawn along the box's edge.
-QStyleOptionComboBox labelOf(const QComboBox *box, const QStyleOptionComboBox &option, int start)
-{
-    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                     QStyle::SC_ComboBoxEditField, box);
-    QStyleOptionComboBox label = option;
-    label.rect.setLeft(option.rect.left()
-                       + std::max(0, start - (field.left() - option.rect.left())));
-    return label;
-}
-
 // Where a box's entry is written, worked out once for each style, size and
-// set of application colours that the boxes painting with it meet: the left
-// of the label the style is given, and the room from where the style then
-// starts the text to a pixel inside the end of the field.
+// set of application colours that the boxes painting with it meet: how far
+// in from the box's edge the label the style is given begins, so that the
+// text stands clear of what is drawn along the edge, and the room from where
+// the style then starts the text to a pixel inside the end of the field.
 class EntryPlace
 {
 public:
     struct Place
     {
-        int start;
+        int labelIndent;
         qreal room;
     };
 
@@ -186,7 +175,11 @@ public:
         const int start = std::max(entryInset,
                                    std::max(drawnEdgeColumnOf(box, option), ringInnerColumn)
                                        + clearOfTheEdge + 1);
-        QStyleOptionComboBox label = labelOf(box, option, start);
+        const QRect ownField = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, box);
+        QStyleOptionComboBox label = option;
+        const int labelIndent = std::max(0, start - (ownField.left() - option.rect.left()));
+        label.rect.setLeft(option.rect.left() + labelIndent);
         const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &label,
                                                          QStyle::SC_ComboBoxEditField, box);
         // Styles and Qt's versions write an entry one, two or three pixels
@@ -201,7 +194,7 @@ public:
         // A style that writes nothing measurable is taken to write a pixel in.
         const std::vector<readable::TextRecorder::Text> texts = written.texts();
         const qreal textLeft = texts.empty() ? field.left() + 1 : texts.front().place.left();
-        const Place place{start, field.right() - textLeft};
+        const Place place{labelIndent, field.right() - textLeft};
         // A style or colours left behind are not met again.
         if (!places.empty()
             && (places.back().first.style != key.style
@@ -277,7 +270,8 @@ bool paintBox(QComboBox *box, EntryPlace &entryPlace)
             QRectF(option.rect).adjusted(ringWidth, ringWidth, -ringWidth, -ringWidth));
     }
     const EntryPlace::Place place = entryPlace.of(box, option);
-    QStyleOptionComboBox label = labelOf(box, option, place.start);
+    QStyleOptionComboBox label = option;
+    label.rect.setLeft(option.rect.left() + place.labelIndent);
     const Fitted shown = fittedEntry(box, place.room);
     label.currentText = shown.text;
     label.currentIcon = box->itemIcon(box->currentIndex());
