@@ -5,13 +5,13 @@
 
 #include "contrast.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
-#include <QPixmap>
-#include <QTimer>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -19,8 +19,14 @@ namespace {
 
 // What identifies a control against what is around it, by WCAG 2.
 constexpr double edgeContrast = 3.0;
-// How long after a change the window is taken to have settled, in ms.
-constexpr int settled = 100;
+
+// The window's pixels as it last painted them; none on a platform that keeps
+// them elsewhere than in an image.
+const QImage *shownPixels(QWidget *window)
+{
+    QBackingStore *store = window->backingStore();
+    return store != nullptr ? dynamic_cast<const QImage *>(store->paintDevice()) : nullptr;
+}
 
 class FieldEdge : public QObject
 {
@@ -32,13 +38,6 @@ public:
         , field(field)
     {
         field->installEventFilter(this);
-        // What lies around the field is drawn again, which costs as much as
-        // a paint of that part of the window: once the window has settled
-        // after it is shown or changed, not before it first shows; until
-        // then the edge stands out from the window's colour.
-        lookAround.setSingleShot(true);
-        lookAround.setInterval(settled);
-        connect(&lookAround, &QTimer::timeout, this, &FieldEdge::measureAround);
     }
 
 protected:
@@ -56,7 +55,7 @@ protected:
         case QEvent::Resize:
         case QEvent::StyleChange:
         case QEvent::PaletteChange:
-            lookAround.start();
+            edge = QColor();
             break;
         default:
             break;
@@ -65,52 +64,52 @@ protected:
     }
 
 private:
-    // The colours just outside the field as the window draws them (a style
-    // may shade a group or a window), and the edge that stands out from each.
-    void measureAround()
+    // The colour just outside the field, as the window has just drawn it (a
+    // style may shade a group or a window), that the edge stands out from
+    // least, and the edge that stands out from it. A window paints what lies
+    // under a field before the field itself, so by the field's paint the
+    // ring around it is this frame's.
+    void measureAround(const QImage &shown)
     {
-        if (!field->isVisible())
-            return;
-        QWidget *window = field->window();
-        const QRect place(field->mapTo(window, QPoint()), field->size());
-        const QRect around = place.adjusted(-1, -1, 1, 1);
-        // Only the ring just outside the field, which the field itself does
-        // not reach into: what lies under and beside it is all that is painted.
-        const qreal ratio = window->devicePixelRatioF();
-        QImage shown(around.size() * ratio, QImage::Format_RGB32);
-        shown.setDevicePixelRatio(ratio);
-        shown.fill(window->palette().color(QPalette::Window));
-        window->render(&shown, QPoint(), QRegion(around).subtracted(QRegion(place)),
-                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        // Every pixel just outside the field: a group's frame line may meet
-        // it. The one that lies nearest to toward is the one the edge stands
-        // out from least.
-        const QColor toward = window->palette().color(QPalette::WindowText);
-        const int px = std::max(1, shown.width() / (place.width() + 2));
-        const QRect inside = shown.rect().adjusted(px, px, -px, -px);
-        QColor nearest = window->palette().color(QPalette::Window);
+        const QColor toward = field->window()->palette().color(QPalette::WindowText);
+        QColor nearest = field->window()->palette().color(QPalette::Window);
         double least = readable::contrast(nearest, toward);
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                if (inside.contains(x, y))
-                    continue;
-                const QColor around(shown.pixel(x, y));
-                if (const double apart = readable::contrast(around, toward); apart < least) {
-                    least = apart;
-                    nearest = around;
-                }
+        // A frame's shading repeats a few colours all round: each is weighed once.
+        QVarLengthArray<QRgb, 16> weighed;
+        const auto consider = [&](int x, int y) {
+            if (!shown.rect().contains(x, y))
+                return;
+            const QRgb pixel = shown.pixel(x, y);
+            if (std::find(weighed.cbegin(), weighed.cend(), pixel) != weighed.cend())
+                return;
+            weighed.append(pixel);
+            const QColor around(pixel);
+            if (const double apart = readable::contrast(around, toward); apart < least) {
+                least = apart;
+                nearest = around;
             }
+        };
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect place(field->mapTo(field->window(), QPoint()) * ratio, field->size() * ratio);
+        const QRect around = place.adjusted(-1, -1, 1, 1);
+        for (int x = around.left(); x <= around.right(); ++x) {
+            consider(x, around.top());
+            consider(x, around.bottom());
         }
-        const QColor measured = readable::standingOut(nearest, toward, edgeContrast);
-        if (measured != edge) {
-            edge = measured;
-            field->update();
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            consider(around.left(), y);
+            consider(around.right(), y);
         }
+        edge = readable::standingOut(nearest, toward, edgeContrast);
     }
 
-    void paintEdge() const
+    void paintEdge()
     {
         QPainter painter(field);
+        if (!edge.isValid()) {
+            if (const QImage *shown = shownPixels(field->window()))
+                measureAround(*shown);
+        }
         painter.setBrush(Qt::NoBrush);
         // Until it is measured, the edge stands out from the window's colour.
         const QPalette &palette = field->window()->palette();
@@ -126,7 +125,6 @@ private:
     }
 
     QLineEdit *field;
-    QTimer lookAround;
     QColor edge;
 };
 

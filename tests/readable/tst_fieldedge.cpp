@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -18,13 +19,33 @@
 
 namespace {
 
-// A window with a field and a button to take the focus from it.
+// A part of a window shaded by its own painting, in its palette's dark
+// colour, as some styles shade a group: the palette does not tell it.
+class Shade : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent * /*event*/) override
+    {
+        QPainter(this).fillRect(rect(), palette().color(QPalette::Dark));
+    }
+};
+
+// A window with a field, on a shaded part of it where asked, and
+// a button to take the focus from it.
 struct FieldForm
 {
-    FieldForm()
+    explicit FieldForm(bool shaded = false)
     {
-        field = new QLineEdit(&window);
-        field->setGeometry(20, 20, 80, 24);
+        QWidget *under = &window;
+        if (shaded) {
+            under = new Shade(&window);
+            under->setGeometry(10, 10, 100, 44);
+        }
+        field = new QLineEdit(under);
+        field->setGeometry(QRect(under->mapFrom(&window, QPoint(20, 20)), QSize(80, 24)));
         other = new QPushButton(QStringLiteral("Ок"), &window);
         other->setGeometry(20, 60, 80, 24);
         readable::showFieldEdges({field});
@@ -43,7 +64,8 @@ struct FieldForm
 // outside them.
 double weakestEdge(FieldForm &form)
 {
-    return weakestEdgeContrast(grabbed(&form.window), form.field->geometry());
+    return weakestEdgeContrast(grabbed(&form.window),
+                               QRect(form.field->mapTo(&form.window, QPoint()), form.field->size()));
 }
 
 QPalette desktop(const QColor &window, const QColor &base, const QColor &text)
@@ -86,6 +108,7 @@ void TestFieldEdge::edgeStandsOutAllRound_data()
     QTest::addColumn<QPalette>("palette");   // set before the field is shown
     QTest::addColumn<QPalette>("changedTo"); // while it is shown; none where empty
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shaded");
 
     const QPalette style = QApplication::style()->standardPalette();
     // A light desktop whose field is nearly its window (Breeze's #fcfcfc on #eff0f1).
@@ -95,11 +118,18 @@ void TestFieldEdge::edgeStandsOutAllRound_data()
     for (const char *text : {"", "4,7"}) {
         const QString shown = QString::fromLatin1(text);
         const char *named = *text != 0 ? "filled" : "empty";
-        QTest::addRow("the style's palette, %s", named) << style << QPalette() << shown;
-        QTest::addRow("a pale field, %s", named) << pale << QPalette() << shown;
-        QTest::addRow("dark, %s", named) << dark << QPalette() << shown;
-        QTest::addRow("turned dark while shown, %s", named) << pale << dark << shown;
-        QTest::addRow("turned light while shown, %s", named) << dark << pale << shown;
+        QTest::addRow("the style's palette, %s", named) << style << QPalette() << shown << false;
+        QTest::addRow("a pale field, %s", named) << pale << QPalette() << shown << false;
+        QTest::addRow("dark, %s", named) << dark << QPalette() << shown << false;
+        QTest::addRow("turned dark while shown, %s", named) << pale << dark << shown << false;
+        QTest::addRow("turned light while shown, %s", named) << dark << pale << shown << false;
+        // An edge that stood out from the window's colour, or from the shade
+        // as it was before the change, would all but vanish into it.
+        QTest::addRow("on a shade, %s", named) << pale << QPalette() << shown << true;
+        QTest::addRow("on a shade, turned dark while shown, %s", named)
+            << pale << dark << shown << true;
+        QTest::addRow("on a shade, turned light while shown, %s", named)
+            << dark << pale << shown << true;
     }
 }
 
@@ -109,13 +139,21 @@ void TestFieldEdge::edgeStandsOutAllRound()
     QFETCH(QPalette, palette);
     QFETCH(QPalette, changedTo);
     QFETCH(QString, text);
+    QFETCH(bool, shaded);
 
     QApplication::setPalette(palette);
-    FieldForm form;
+    FieldForm form(shaded);
     form.field->setText(text);
     form.other->setFocus();
-    if (changedTo != QPalette())
+    if (changedTo != QPalette()) {
         QApplication::setPalette(changedTo);
+        // Widgets hear of the application's palette a moment later; a
+        // picture taken then, before the window has painted the change,
+        // shows what it painted before and must not stay in the edge.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+        QCOMPARE(form.field->palette().color(QPalette::Window), changedTo.color(QPalette::Window));
+        grabbed(&form.window);
+    }
     QTRY_VERIFY2(weakestEdge(form) >= 3.0, qPrintable(QString::number(weakestEdge(form))));
 }
 
