@@ -51,9 +51,9 @@ protected:
     }
 };
 
-template <typename Window> void showUntilPainted()
+template <typename Window, typename... Arguments> void showUntilPainted(Arguments... arguments)
 {
-    Window window;
+    Window window(arguments...);
     FirstPaint firstPaint;
     window.installEventFilter(&firstPaint);
     window.show();
@@ -106,16 +106,24 @@ void showExposed(QWidget *widget)
 }
 
 // The calculator's window or its form alone, shown and settled.
-std::unique_ptr<QWidget> settledWindow(Subject subject)
+std::unique_ptr<QWidget> settledWindow(Subject subject, const Places *places = nullptr)
 {
     std::unique_ptr<QWidget> window;
     if (subject == Subject::calculator)
         window = std::make_unique<Resistor>();
     else
-        window = std::make_unique<FormAlone>();
+        window = std::make_unique<FormAlone>(places);
     showExposed(window.get());
     settled();
     return window;
+}
+
+// Where the calculator's window, grown with the application's present font,
+// has its widgets.
+Places grownPlaces()
+{
+    const std::unique_ptr<QWidget> window = settledWindow(Subject::calculator);
+    return Places::of(*window);
 }
 
 class BandBox : public QComboBox
@@ -217,15 +225,16 @@ bool typeTheOtherValue(QLineEdit *field)
 }
 
 // Each iteration is a window's life up to its first frame, and its teardown:
-// keeping every window alive instead would measure an ever bigger heap.
-void startUpOf(Subject subject)
+// keeping every window alive instead would measure an ever bigger heap. The
+// form alone stands where places says, if anywhere.
+void startUpOf(Subject subject, const Places *places = nullptr)
 {
     switch (subject) {
     case Subject::calculator:
         measure(showUntilPainted<Resistor>);
         break;
     case Subject::form:
-        measure(showUntilPainted<FormAlone>);
+        measure([places] { showUntilPainted<FormAlone>(places); });
         break;
     case Subject::floor:
         measure(showUntilPainted<FloorWindow>);
@@ -264,12 +273,14 @@ void BenchWindow::startUp()
     startUpOf(subject);
 }
 
-// In a large desktop font, which the window grows with.
+// In a large desktop font, which the window grows with; the form alone takes
+// the same places, so that both paint as many pixels.
 void BenchWindow::startUpLarge()
 {
     QFETCH(Subject, subject);
     const ApplicationFont large(20);
-    startUpOf(subject);
+    const Places grown = grownPlaces();
+    startUpOf(subject, &grown);
 }
 
 void BenchWindow::bandPick()
@@ -347,16 +358,26 @@ void BenchWindow::typedCharacter()
     }
 }
 
-// The desktop's font going between 9 and 12 pt while the window is shown.
+// The desktop's font going between 9 and 12 pt while the window is shown;
+// the form alone takes the places the window grows to at each.
 void BenchWindow::fontChange()
 {
     QFETCH(Subject, subject);
     const ApplicationFont design(9);
-    const std::unique_ptr<QWidget> window = settledWindow(subject);
-    measure([] {
+    const Places designed = grownPlaces();
+    const Places grown = [] {
+        const ApplicationFont larger(12);
+        return grownPlaces();
+    }();
+    const std::unique_ptr<QWidget> window = settledWindow(subject, &designed);
+    auto *form = qobject_cast<FormAlone *>(window.get());
+    measure([&] {
         QFont font = QApplication::font();
-        font.setPointSizeF(font.pointSizeF() == 9 ? 12 : 9);
+        const bool larger = font.pointSizeF() == 9;
+        font.setPointSizeF(larger ? 12 : 9);
         QApplication::setFont(font);
+        if (form != nullptr)
+            form->take(larger ? grown : designed);
         settled();
     });
 }

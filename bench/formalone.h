@@ -6,14 +6,53 @@
 
 #include "ui_resistor.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QRect>
+#include <QString>
+
+// Where each named widget of a window stands, and the window's size: what a
+// window that grows with its font makes of its form at one font.
+struct Places
+{
+    QSize window;
+    QHash<QString, QRect> widgets;
+
+    static Places of(const QWidget &window)
+    {
+        Places places{window.size(), {}};
+        for (const QWidget *widget : window.findChildren<QWidget *>()) {
+            if (!widget->isWindow() && !widget->objectName().isEmpty())
+                places.widgets.insert(widget->objectName(), widget->geometry());
+        }
+        return places;
+    }
+};
 
 class FormAlone : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    FormAlone() { ui.setupUi(this); }
+    // As designed, or standing where places says, as the window stands when
+    // its font has grown it: the same widgets over the same pixels.
+    explicit FormAlone(const Places *places = nullptr)
+    {
+        ui.setupUi(this);
+        if (places != nullptr)
+            take(*places);
+    }
+
+    void take(const Places &places)
+    {
+        for (QWidget *widget : findChildren<QWidget *>()) {
+            const auto place = places.widgets.constFind(widget->objectName());
+            if (!widget->isWindow() && place != places.widgets.cend())
+                widget->setGeometry(*place);
+        }
+        // The form's own size is fixed; the grown window's is too.
+        setFixedSize(places.window);
+    }
 
     Ui::Resistor ui{};
 };
