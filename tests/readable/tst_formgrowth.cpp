@@ -242,7 +242,7 @@ void TestFormGrowth::formFollowsTheFontWhileShown()
     Form form;
     setApplicationPointSize(pointsOfPixels(12));
     form.show();
-    QTest::qWait(0);
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     const QSize first = form.window.size();
     setApplicationPointSize(pointsOfPixels(24));
     QTRY_COMPARE(form.label->geometry(), QRect(20, 20, 160, 40));
@@ -260,17 +260,15 @@ void TestFormGrowth::windowGrowsWithABarsFont()
     setApplicationPointSize(pointsOfPixels(12));
     Form form;
     form.show();
-    QTest::qWait(0);
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     const int height = form.window.height();
     const int menuHeight = form.window.menuBar()->height();
     QFont large = QApplication::font();
     large.setPointSize(30);
     QApplication::setFont(large, "QMenuBar");
     QTRY_VERIFY(form.window.menuBar()->height() > menuHeight);
-    QTRY_VERIFY(form.window.height() > height || form.notWhole().isEmpty());
-    QTest::qWait(0);
-    const QString notWhole = form.notWhole();
-    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
+    QTRY_VERIFY(form.window.height() > height);
+    QTRY_VERIFY2(form.notWhole().isEmpty(), qPrintable(form.notWhole()));
     QCOMPARE(form.window.width(), drawnSize.width());
 }
 
@@ -307,8 +305,8 @@ void TestFormGrowth::windowComesBackOntoItsScreen()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     form.window.move(screen.right() - 250, screen.bottom() - 180);
     form.show();
-    QTest::qWait(0);
-    QVERIFY(screen.contains(form.window.frameGeometry()));
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    QTRY_VERIFY(screen.contains(form.window.frameGeometry()));
     setApplicationPointSize(pointsOfPixels(24));
     QTRY_COMPARE(form.window.width(), 400);
     QTRY_VERIFY(screen.contains(form.window.frameGeometry()));
@@ -323,11 +321,17 @@ void TestFormGrowth::windowMovedPartlyOffItsScreenStays()
     form.show();
     setApplicationPointSize(pointsOfPixels(24));
     QTRY_COMPARE(form.window.width(), 400);
-    QTest::qWait(1100);
     const QRect screen = form.window.screen()->availableGeometry();
     const QPoint partlyOff(screen.right() - 100, screen.top() + 10);
-    form.window.move(partlyOff);
-    QTest::qWait(50);
+    // Until the window system has answered the growth, the window is brought
+    // back after each move; then a move stays, its events heard.
+    const auto staysWhereMoved = [&] {
+        form.window.move(partlyOff);
+        QCoreApplication::sendPostedEvents();
+        return form.window.pos() == partlyOff;
+    };
+    QTRY_VERIFY(staysWhereMoved());
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(form.window.pos(), partlyOff);
 }
 

@@ -115,9 +115,9 @@ void TestHintPane::disabledTextReadsAsEnabled()
     desktop.setColor(QPalette::Text, text);
     desktop.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
     QApplication::setPalette(desktop);
-    QCoreApplication::processEvents();
 
-    QCOMPARE(pane->palette().color(QPalette::Disabled, QPalette::Text), text);
+    // The pane hears of the application's palette a moment after it is set.
+    QTRY_COMPARE(pane->palette().color(QPalette::Disabled, QPalette::Text), text);
     const QImage shown = grabbed(pane->viewport());
     const double contrast = textContrastIn(shown, shown.rect().adjusted(2, 2, -2, -2));
     QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
@@ -204,20 +204,19 @@ void TestHintPane::textTakesItsSizeAgainWhenTheFontComesBack()
     readable::keepHintWhole(hint.get(), designPoints, smallestPoints);
     hint->show();
     QVERIFY(QTest::qWaitForWindowExposed(hint.get()));
-    QTest::qWait(0);
     const qreal points = pointSizeOf(hint.get());
     const qreal margin = hint->document()->documentMargin();
     for (const qreal size : {16.0, 12.0}) {
         setApplicationPointSize(size);
-        QTest::qWait(0);
+        QTRY_COMPARE(hint->font().pointSizeF(), size);
         hint->resize(grownPane(size, 1, 1));
         QTRY_VERIFY(pointSizeOf(hint.get()) > points);
     }
     setApplicationPointSize(designPoints);
-    QTest::qWait(0);
+    QTRY_COMPARE(hint->font().pointSizeF(), designPoints);
     hint->resize(drawnSize);
+    QTRY_COMPARE(pointSizeOf(hint.get()), points);
     QTRY_COMPARE(hint->document()->documentMargin(), margin);
-    QCOMPARE(pointSizeOf(hint.get()), points);
 }
 
 QTEST_MAIN(TestHintPane)

@@ -50,9 +50,8 @@ struct Form
     {
         box->showPopup();
         QAbstractItemView *list = box->view();
-        if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+        if (!QTest::qWaitForWindowExposed(list->window()))
             qFatal("the list does not open");
-        QTest::qWait(0);
         return list;
     }
 
@@ -222,9 +221,7 @@ void TestOpenLists::openListIsLaidOutAgainForANewFont()
     font.setPointSize(16);
     form.window.setFont(font);
     QTRY_VERIFY(list->viewport()->width() > widthAt9);
-    QTest::qWait(0);
-    const QString notWhole = notShownWhole(form.box);
-    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
+    QTRY_VERIFY2(notShownWhole(form.box).isEmpty(), qPrintable(notShownWhole(form.box)));
 }
 
 void TestOpenLists::openListIsRingedAgainAfterANewStyle()
@@ -239,13 +236,12 @@ void TestOpenLists::openListIsRingedAgainAfterANewStyle()
     form.box->setCurrentIndex(4);
     QAbstractItemView *list = form.open();
     QApplication::setStyle(*other);
-    QTRY_VERIFY(list->isVisible());
-    QTest::qWait(0);
-    const QImage shown = grabbed(list->viewport());
-    const QRect entry = list->visualRect(list->currentIndex());
-    QCOMPARE(QColor(shown.pixel(entry.left() + 3, entry.center().y())), QColor(Qt::black));
-    const QString notWhole = notShownWhole(form.box);
-    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
+    const auto ringColour = [list] {
+        const QRect entry = list->visualRect(list->currentIndex());
+        return QColor(grabbed(list->viewport()).pixel(entry.left() + 3, entry.center().y()));
+    };
+    QTRY_COMPARE(ringColour(), QColor(Qt::black));
+    QTRY_VERIFY2(notShownWhole(form.box).isEmpty(), qPrintable(notShownWhole(form.box)));
 }
 
 void TestOpenLists::openListFollowsItsBox_data()

@@ -81,11 +81,9 @@ StyleSwitch::StyleSwitch(const QString &style)
     : own(QApplication::style()->objectName())
 {
     QApplication::setStyle(style);
-    QCoreApplication::processEvents();
 }
 
 StyleSwitch::~StyleSwitch()
 {
     QApplication::setStyle(own);
-    QCoreApplication::processEvents();
 }

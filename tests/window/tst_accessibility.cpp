@@ -468,7 +468,6 @@ void TestAccessibility::nothingChangesUnderTheFocus()
     }
     if (box != nullptr)
         QTRY_VERIFY(!box->view()->isVisible());
-    QCoreApplication::processEvents();
     // Back from its list, a box leaves out the entry, which it has not yet
     // changed as the focus comes back, and where Qt announces, the unit box
     // its answer, which the pick's announcement brings.
@@ -480,7 +479,7 @@ void TestAccessibility::nothingChangesUnderTheFocus()
         expected = utf8("Единица сопротивления: Ом, КОм, МОм или ГОм");
 #endif
     }
-    QCOMPARE(descriptionOf(form, name.constData()), expected);
+    QTRY_COMPARE(descriptionOf(form, name.constData()), expected);
 
     const QString onReturn = describedOnArrival(form, name.constData());
     QVERIFY2(onReturn.startsWith(entryPart(entryOnReturn) + restOnReturn), qPrintable(onReturn));
@@ -757,7 +756,7 @@ void TestAccessibility::aPickFromAnOpenListIsHeardWithItsOwnAnswer()
     typeFourPointSevenKiloOhm(form);
     QComboBox *unit = form.unit();
     unit->setFocus(Qt::TabFocusReason);
-    QTest::qWait(0);
+    QTRY_VERIFY(unit->hasFocus());
     QTest::keyClick(unit, Qt::Key_Down, Qt::AltModifier);
     QVERIFY(QTest::qWaitForWindowExposed(unit->view()->window()));
     QTest::keyClick(unit->view(), Qt::Key_Up);

@@ -239,8 +239,8 @@ void TestBandBoxes::aBoxThatShowsNoColourWearsNoneAfterANewStyle()
         QCOMPARE(form.colourOfBand(1), none);
         const StyleSwitch switched(styles.value(0));
         const QComboBox *box = form.bandBox(1);
-        QCOMPARE(box->palette().color(QPalette::Button),
-                 QApplication::palette(box).color(QPalette::Button));
+        QTRY_COMPARE(box->palette().color(QPalette::Button),
+                     QApplication::palette(box).color(QPalette::Button));
     }
     qApp->setStyleSheet(QString());
 }

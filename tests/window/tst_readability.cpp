@@ -582,8 +582,10 @@ void TestReadability::chosenEntryFollowsANewDesktopPalette()
     form.show();
     QTest::mouseClick(box, Qt::LeftButton);
     box->hidePopup();
-    QApplication::setPalette(darkDesktop());
-    QCoreApplication::processEvents();
+    const QPalette dark = darkDesktop();
+    QApplication::setPalette(dark);
+    // The widgets hear of the application's palette a moment after it is set.
+    QTRY_COMPARE(box->palette().color(QPalette::Window), dark.color(QPalette::Window));
     QTest::mouseClick(box, Qt::LeftButton);
     QAbstractItemView *list = box->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
@@ -610,11 +612,12 @@ void TestReadability::hintStandsOut()
     const Desktop desktop(dark && !afterStart ? Look::dark : Look::light, 9);
     WindowFixture form;
     form.show();
-    if (afterStart) {
-        QApplication::setPalette(darkDesktop());
-        QCoreApplication::processEvents();
-    }
     auto *hint = form.widget<QTextEdit>("textEdit");
+    if (afterStart) {
+        const QPalette dark = darkDesktop();
+        QApplication::setPalette(dark);
+        QTRY_COMPARE(hint->palette().color(QPalette::Window), dark.color(QPalette::Window));
+    }
     QVERIFY(!hint->isEnabled());
     const double measured = textContrastIn(grabbed(hint->viewport()), hint->viewport()->rect());
     QVERIFY2(measured >= textContrast, qPrintable(QStringLiteral("%1:1").arg(measured)));
@@ -1021,8 +1024,10 @@ void TestReadability::bandBoxesStandOutAfterAStyleSwitch()
     pickEach([&] { faint << faintBandBoxes(form); });
     form.bandCount()->setCurrentIndex(0);
     pickEach([&] { faint << faintBandBoxes(form); });
-    faint << whereTheFormIsCut(form.window);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+    // The form is fitted to the new style once its bars have taken it.
+    QTRY_VERIFY2(whereTheFormIsCut(form.window).isEmpty(),
+                 qPrintable(whereTheFormIsCut(form.window).join(QStringLiteral("; "))));
 }
 
 void TestReadability::openListStandsOutAfterAStyleSwitch_data()
@@ -1045,14 +1050,10 @@ void TestReadability::openListStandsOutAfterAStyleSwitch()
     QAbstractItemView *list = box->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
     const StyleSwitch switched(style);
-    QStringList faint;
-    for (const bool reopened : {false, true}) {
-        if (reopened) {
-            box->hidePopup();
-            QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
-            QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-        }
-        const QString when = reopened ? QStringLiteral("reopened: ") : QStringLiteral("open: ");
+    // What the open list shows wrong; the list is laid out again for the new
+    // style as the window system confirms its new size, in its own time.
+    const auto faultsOfTheList = [&](const QString &when) {
+        QStringList faint;
         const QModelIndex entry = list->currentIndex();
         list->scrollTo(entry);
         if (!wearsTheRing(grabbed(list->viewport())
@@ -1069,9 +1070,16 @@ void TestReadability::openListStandsOutAfterAStyleSwitch()
                     + QStringLiteral("the list is %1 px wide for entries of %2 px")
                           .arg(list->width())
                           .arg(list->sizeHintForColumn(0));
-    }
+        return faint.join(QStringLiteral(", "));
+    };
+    QTRY_VERIFY2(faultsOfTheList(QStringLiteral("open: ")).isEmpty(),
+                 qPrintable(faultsOfTheList(QStringLiteral("open: "))));
     box->hidePopup();
-    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    QTRY_VERIFY2(faultsOfTheList(QStringLiteral("reopened: ")).isEmpty(),
+                 qPrintable(faultsOfTheList(QStringLiteral("reopened: "))));
+    box->hidePopup();
 }
 
 void TestReadability::textsShowNoLessOfThemselvesInALargerFont_data()
@@ -1232,24 +1240,29 @@ void TestReadability::everyTextStandsOutThroughALiveChange()
     form.setValueBands({yellow, violet, black, brown});
     form.show();
     const QPalette light = QApplication::palette();
-    QStringList faint;
-    const auto measureAfter = [&](const QString &step) {
-        QCoreApplication::processEvents();
-        const QStringList faintTexts = faintTextsOfTheWindow(form);
-        for (const QString &text : faintTexts)
-            faint << step + QStringLiteral(": ") + text;
+    // The widgets hear of the application's palette a moment after it is set.
+    const auto standsOutAfter = [&](const QString &step, const QPalette &palette) {
+        const QColor window = form.window.palette().color(QPalette::Window);
+        if (window != palette.color(QPalette::Window))
+            return step + QStringLiteral(": the window is still ") + window.name();
+        const QStringList faint = faintTextsOfTheWindow(form);
+        return faint.isEmpty() ? QString() : step + QStringLiteral(": ") + faint.join(QStringLiteral(", "));
     };
-    QApplication::setPalette(darkDesktop());
-    measureAfter(QStringLiteral("dark"));
+    const QPalette dark = darkDesktop();
+    QApplication::setPalette(dark);
+    QTRY_VERIFY2(standsOutAfter(QStringLiteral("dark"), dark).isEmpty(),
+                 qPrintable(standsOutAfter(QStringLiteral("dark"), dark)));
     const QStringList styles = otherStyles();
     if (!styles.isEmpty()) {
         const StyleSwitch switched(styles.first());
-        measureAfter(QStringLiteral("dark in ") + styles.first());
+        const QString step = QStringLiteral("dark in ") + styles.first();
+        QTRY_VERIFY2(standsOutAfter(step, dark).isEmpty(), qPrintable(standsOutAfter(step, dark)));
     }
-    measureAfter(QStringLiteral("dark, own style again"));
+    QTRY_VERIFY2(standsOutAfter(QStringLiteral("dark, own style again"), dark).isEmpty(),
+                 qPrintable(standsOutAfter(QStringLiteral("dark, own style again"), dark)));
     QApplication::setPalette(light);
-    measureAfter(QStringLiteral("light again"));
-    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+    QTRY_VERIFY2(standsOutAfter(QStringLiteral("light again"), light).isEmpty(),
+                 qPrintable(standsOutAfter(QStringLiteral("light again"), light)));
 }
 
 // The form whole after each change of the desktop's font while it is shown,
@@ -1269,11 +1282,14 @@ void TestReadability::formStaysWholeThroughFontChanges()
                      qPrintable(notOfItsOneSize(form.window, pointSize)));
         // Styles place what they draw over a widget's frame as they paint it,
         // as Breeze does its frame shadows, so the form is looked at painted.
-        form.window.repaint();
-        const QStringList cuts = whereTheFormIsCut(form.window);
-        QVERIFY2(
-            cuts.isEmpty(),
-            qPrintable(QStringLiteral("%1 pt: ").arg(pointSize) + cuts.join(QStringLiteral("; "))));
+        const auto cuts = [&] {
+            form.window.repaint();
+            const QStringList found = whereTheFormIsCut(form.window);
+            return found.isEmpty() ? QString()
+                                   : QStringLiteral("%1 pt: ").arg(pointSize)
+                    + found.join(QStringLiteral("; "));
+        };
+        QTRY_VERIFY2(cuts().isEmpty(), qPrintable(cuts()));
     }
     QTRY_COMPARE(form.window.size(), first);
     QFont menuFont = font;
@@ -1282,9 +1298,8 @@ void TestReadability::formStaysWholeThroughFontChanges()
     const int menuHeight = form.window.menuBar()->height();
     QTRY_VERIFY(form.window.menuBar()->height() > menuHeight);
     // The bars and the window are laid out again by posted events and timers.
-    QTest::qWait(20);
-    const QStringList cuts = whereTheFormIsCut(form.window);
-    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
+    QTRY_VERIFY2(whereTheFormIsCut(form.window).isEmpty(),
+                 qPrintable(whereTheFormIsCut(form.window).join(QStringLiteral("; "))));
     QApplication::setFont(font, "QMenuBar");
     QTRY_COMPARE(form.window.size(), first);
 }
