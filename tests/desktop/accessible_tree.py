@@ -26,12 +26,10 @@ def check(holds, what):
 def keys(*names):
     for name in names:
         subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
-    time.sleep(0.3)
 
 
 def typed(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
-    time.sleep(0.3)
 
 
 def walk(node):

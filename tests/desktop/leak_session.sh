@@ -50,7 +50,11 @@ keys Tab Tab Tab Tab; choose_entry 2   # TCR "ТКС - 50": band 6 turns red
 
 choose_from_menu 1   # "О программе" in "Справка"
 wait_windows 2
-sleep 0.3
+# The about box takes the keys once the X server gives it the focus.
+for _ in $(seq $((patience * 10))); do
+    [[ $(xdotool getwindowfocus 2>/dev/null) != "$window" ]] && break
+    sleep 0.1
+done
 xdotool key Escape
 wait_windows 1
 

@@ -19,41 +19,13 @@ source "$(dirname "$0")/../support/xsession.sh"
 need_tools Xvfb xdotool xprop xwininfo wmctrl "$manager"
 [[ $manager == openbox ]] || need_tools dbus-run-session
 
-# Prints "x y width height" of the window with its frame once the window
-# manager has framed it and it has stopped moving, then "client-width client-height"
-# and the frame's thickness across and down.
-placed() {
-    local id=$1 last="" now x y width height left right top bottom
-    for _ in $(seq $((patience * 10))); do
-        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
-        if [[ -n $extents ]]; then
-            IFS=', ' read -r left right top bottom <<<"$extents"
-            read -r x y width height < <(xwininfo -id "$id" | awk '
-                /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-                /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
-            now="$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
-            now+=" $width $height $((left + right)) $((top + bottom))"
-            [[ $now == "$last" ]] && { echo "$now"; return 0; }
-            last=$now
-        fi
-        sleep 0.3
-    done
-    echo "the window was never framed and still" >&2
-    return 1
-}
-
 whole() { # x y width height
     (($1 >= 0 && $2 >= 0 && $1 + $3 <= screen_width && $2 + $4 <= screen_height))
 }
 
 start_xserver "$size"
 if [[ $manager == openbox ]]; then
-    openbox >"$workdir/openbox.log" 2>&1 &
-    cleanup_pids+=($!)
-    for _ in $(seq $((patience * 10))); do
-        wmctrl -m >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    start_openbox
 else
     start_xfwm4
 fi
@@ -62,12 +34,12 @@ failures=0
 for setting in "$@"; do
     start_program env QT_QPA_PLATFORM=xcb "$setting" "$program"
     window=$(find_window Resistor)
-    read -r x y width height client_width client_height across down < <(placed "$window")
+    read -r x y width height client_width client_height across down < <(framed_and_still "$window")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 
     start_program env QT_QPA_PLATFORM=xcb "$plain" "$client_width" "$client_height"
-    read -r px py pwidth pheight _ < <(placed "$(find_window Plain)")
+    read -r px py pwidth pheight _ < <(framed_and_still "$(find_window Plain)")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 

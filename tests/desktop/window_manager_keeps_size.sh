@@ -30,9 +30,18 @@ echo "the window is $size"
 
 for state in fullscreen maximized_vert,maximized_horz; do
     wmctrl -i -r "$window" -b add,"$state"
-    sleep 1
-    shown=$(size_of "$window")
-    states=$(xprop -id "$window" _NET_WM_STATE)
+    # The window manager may apply the state for a moment, within a second
+    # of the request; the window then takes its own size back and leaves it.
+    for _ in $(seq 10); do
+        [[ $(size_of "$window") != "$size" || $(xprop -id "$window" _NET_WM_STATE) == *_NET_WM_STATE_* ]] && break
+        sleep 0.1
+    done
+    for _ in $(seq $((patience * 10))); do
+        shown=$(size_of "$window")
+        states=$(xprop -id "$window" _NET_WM_STATE)
+        [[ $shown == "$size" && $states != *FULLSCREEN* && $states != *MAXIMIZED* ]] && break
+        sleep 0.1
+    done
     [[ $shown == "$size" ]] || fail "asked for $state, the window became $shown"
     [[ $states != *FULLSCREEN* && $states != *MAXIMIZED* ]] || fail "asked for $state, the window stays $states"
     echo "asked for $state, the window stays $shown in no such state"

@@ -19,16 +19,6 @@ fail() {
     exit 1
 }
 
-# Prints "x y width height" of the window with its frame.
-framed_geometry() {
-    local x y width height left right top bottom
-    read -r x y width height < <(xwininfo -id "$1" | awk '
-        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /Width:/ { width = $2 } /Height:/ { height = $2 } END { print x, y, width, height }')
-    IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
-    echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
-}
-
 start_xserver "$size"
 # GNOME's font, which Qt's GTK theme reads from GTK's settings.
 export XDG_CONFIG_HOME=$workdir/config
@@ -38,13 +28,7 @@ start_xfwm4
 
 start_program env QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 "$@" "$program"
 window=$(find_window Resistor)
-# The window manager has framed the window once it names the frame's extents.
-for _ in $(seq $((patience * 10))); do
-    xprop -id "$window" _NET_FRAME_EXTENTS | grep -q = && break
-    sleep 0.1
-done
-sleep 1
-read -r x y width height < <(framed_geometry "$window")
+read -r x y width height _ < <(framed_and_still "$window")
 echo "at $points pt${*:+ $*} on $size, the framed window is ${width}x$height at $x,$y"
 ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height)) ||
     fail "the window lies off the screen"

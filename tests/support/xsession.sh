@@ -63,20 +63,56 @@ start_xserver() {
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/no-session-bus"
 }
 
+# Waits for the window manager just started, named and logged in
+# $workdir/name.log, to take the screen: it names itself on the root window.
+wait_for_window_manager() {
+    local name=$1
+    for _ in $(seq $((patience * 10))); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    cat "$workdir/$name.log"
+    echo "$name did not start"
+    exit 1
+}
+
 # Starts xfwm4, a window manager that frames its windows and makes any window
 # fullscreen when asked, and waits for it to take the screen.
 start_xfwm4() {
     # xfwm4 reads its settings through xfconf, which needs a session bus of its own.
     dbus-run-session -- xfwm4 --compositor=off >"$workdir/xfwm4.log" 2>&1 &
     cleanup_pids+=($!)
-    # The manager has taken the screen once it names itself on the root window.
+    wait_for_window_manager xfwm4
+}
+
+# Starts openbox, a window manager of few settings, and waits for it to take the screen.
+start_openbox() {
+    openbox >"$workdir/openbox.log" 2>&1 &
+    cleanup_pids+=($!)
+    wait_for_window_manager openbox
+}
+
+# Prints "x y width height" of the window with its frame once the window
+# manager has framed it and it has stopped moving, then "client-width client-height"
+# and the frame's thickness across and down.
+framed_and_still() {
+    local id=$1 last="" now x y width height left right top bottom extents
     for _ in $(seq $((patience * 10))); do
-        wmctrl -m >/dev/null 2>&1 && return 0
-        sleep 0.1
+        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
+        if [[ -n $extents ]]; then
+            IFS=', ' read -r left right top bottom <<<"$extents"
+            read -r x y width height < <(xwininfo -id "$id" | awk '
+                /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+                /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+            now="$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+            now+=" $width $height $((left + right)) $((top + bottom))"
+            [[ $now == "$last" ]] && { echo "$now"; return 0; }
+            last=$now
+        fi
+        sleep 0.3
     done
-    cat "$workdir/xfwm4.log"
-    echo "xfwm4 did not start"
-    exit 1
+    echo "the window was never framed and still" >&2
+    return 1
 }
 
 # Starts a private D-Bus session bus, as a desktop session has one, and exports its address.
@@ -151,11 +187,10 @@ choose_entry() {
 choose_from_menu() {
     local menu=$1 step
     keys alt
-    sleep 0.3
     for ((step = 0; step < menu; ++step)); do keys Right; done
     keys Down
+    # Open, the menu takes the keys, whichever window the X server gives them.
     wait_windows 2
-    sleep 0.3
     keys Return
 }
 

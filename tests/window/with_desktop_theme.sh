@@ -12,7 +12,7 @@ platform_theme=$1
 theme=$2
 shift 2
 source "$(dirname "$0")/../support/xsession.sh"
-need_tools Xvfb openbox
+need_tools Xvfb openbox wmctrl
 
 case $platform_theme in
     gtk3)
@@ -38,8 +38,6 @@ case $platform_theme in
 esac
 
 start_xserver
-openbox >"$workdir/openbox.log" 2>&1 &
-cleanup_pids+=($!)
-sleep 0.5
+start_openbox
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=$platform_theme
 "$@"
