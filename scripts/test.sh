@@ -32,32 +32,31 @@ wants() { [[ " ${parts[*]} " == *" $1 "* ]]; }
 skipped=$(mktemp)
 
 # Each test of the build that did not run, with the reason it gave, from the
-# log that CTest keeps of every test's output.
+# JUnit report that the test presets have CTest write.
 note_skipped() {
-    local preset=$1 build=$2 output=$3 names
-    names=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$output")
-    [[ -n $names ]] || return 0
-    awk -v preset="$preset" -v names="$names" '
-        BEGIN { n = split(names, list, "\n"); for (i = 1; i <= n; ++i) wanted[list[i]] = 1 }
-        function close_test() { if (name in wanted && !told) print "  " preset " " name ": no reason given" }
-        /^[0-9]+\/[0-9]+ Testing: / { close_test(); name = $3; told = 0; next }
-        name in wanted && !told && /^SKIP(: |   : )/ {
-            reason = $0; sub(/^SKIP(: |   : [^ ]+ )/, "", reason)
-            print "  " preset " " name ": " reason; told = 1 }
-        END { close_test() }' "$build/Testing/Temporary/LastTest.log" | LC_ALL=C sort >>"$skipped"
+    local preset=$1 report=build/$1/junit.xml
+    [[ -f $report ]] || return 0
+    python3 - "$preset" "$report" <<'EOF' | LC_ALL=C sort >>"$skipped"
+import re
+import sys
+import xml.etree.ElementTree as tree
+
+preset, report = sys.argv[1:]
+for case in tree.parse(report).iter("testcase"):
+    if case.get("status") == "notrun":
+        told = re.search(r"^SKIP(?:: |   : \S+ )(.*)$", case.findtext("system-out") or "", re.M)
+        print(f"  {preset} {case.get('name')}: {told.group(1) if told else 'no reason given'}")
+EOF
 }
 
+# Configures, builds and tests the preset's workflow. The desktop tests mostly
+# wait for servers and windows, so they run side by side.
 build_and_test() {
-    local preset=$1 output
+    local preset=$1 status=0
     echo "== $preset"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
-    output=$(mktemp)
-    local status=0
-    # The desktop tests mostly wait for servers and windows, so they run side by side.
-    ctest --preset "$preset" --parallel "$(nproc)" | tee "$output" || status=${PIPESTATUS[0]}
-    note_skipped "$preset" "build/$preset" "$output"
-    rm -f "$output"
+    rm -f "build/$preset/junit.xml"
+    CTEST_PARALLEL_LEVEL=$(nproc) cmake --workflow --preset "$preset" || status=$?
+    note_skipped "$preset"
     return "$status"
 }
 
