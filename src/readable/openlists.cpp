@@ -22,9 +22,9 @@
 namespace {
 
 // The ring around the entry that the keyboard is on, drawn over the entries
-// as the list's own delegate draws them. A swatch may hide the highlight, and
-// some styles let the swatch cover it: a black ring inside a white one stands
-// out on any colour.
+// as the list's own delegate draws them. An entry's own background colour
+// may hide the highlight, and some styles let it cover the highlight: a black
+// ring inside a white one stands out on any colour.
 class EntryRing : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -84,7 +84,7 @@ void makeHighlightReadable(QAbstractItemView *list)
 
 // A box lends its palette to its popup; the popup's frame, empty area and
 // scroll bar keep the colours of the window around the box, and only the
-// entries wear their swatches.
+// entries wear their own background colours.
 void keepDesktopColours(QWidget *popup)
 {
     const auto *box = qobject_cast<const QComboBox *>(popup->parentWidget());

@@ -25,8 +25,8 @@ enum class Shrink { slightly, asFarAsReadable };
 
 // A text that does not fit the room, in width or height, shown whole in a
 // smaller font, or else shortened in the largest font whose line fits the
-// room's height, a tolerance or TCR keeping its number, anything else the
-// start of its name. Measured with the fractional metrics that text is laid
+// room's height: a text that ends in a number keeps the number, which tells
+// such texts apart, anything else its start. Measured with the fractional metrics that text is laid
 // out with.
 Fitted fitted(const QString &text, const QFont &font, const QSizeF &room,
               Shrink shrink = Shrink::slightly);
