@@ -9,6 +9,7 @@
 #include <memory>
 
 class QComboBox;
+struct FormControls;
 
 namespace Ui {
 class Resistor;
@@ -21,6 +22,9 @@ class Resistor : public QMainWindow
 public:
     explicit Resistor(QWidget *parent = nullptr);
     ~Resistor() override;
+
+    // The form's controls by what they are for.
+    FormControls controls() const;
 
 public slots:
     void combi3();

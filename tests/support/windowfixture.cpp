@@ -17,9 +17,7 @@
 
 QComboBox *WindowFixture::bandBox(int band) const
 {
-    static const std::array<const char *, 6> names{
-        {"comboBox_3", "comboBox_4", "comboBox_5", "comboBox_6", "comboBox_7", "comboBox_8"}};
-    return widget<QComboBox>(names.at(static_cast<std::size_t>(band - 1)));
+    return window.controls().bands.at(static_cast<std::size_t>(band - 1));
 }
 
 band::Colour WindowFixture::colourOfBand(int band) const

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Resistor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A real Resistor window, with its widgets found by object name and driven
+// A real Resistor window, its controls by what they are for, driven
 // the way a person drives them: picks in the boxes, keys in the value field.
 #pragma once
 
 #include "colournames.h"
+#include "formcontrols.h"
 #include "resistor.h"
 
 #include <QApplication>
@@ -32,11 +33,11 @@ public:
 
     // Band boxes 1 to 6.
     QComboBox *bandBox(int band) const;
-    QComboBox *bandCount() const { return widget<QComboBox>("comboBox_2"); }
-    QComboBox *unit() const { return widget<QComboBox>("comboBox"); }
-    QComboBox *tolerance() const { return widget<QComboBox>("comboBox_9"); }
-    QComboBox *tcr() const { return widget<QComboBox>("comboBox_10"); }
-    QLineEdit *value() const { return widget<QLineEdit>("lineEdit"); }
+    QComboBox *bandCount() const { return window.controls().bandCount; }
+    QComboBox *unit() const { return window.controls().unit; }
+    QComboBox *tolerance() const { return window.controls().tolerance; }
+    QComboBox *tcr() const { return window.controls().tcr; }
+    QLineEdit *value() const { return window.controls().value; }
     // The list that band box 5 or 6 stands for: the tolerances or the TCRs.
     QComboBox *entriesOf(int band) const { return band == 5 ? tolerance() : tcr(); }
 
