@@ -63,7 +63,8 @@ Desktop::~Desktop()
 QStringList otherStyles()
 {
     QStringList others;
-    for (const QString &style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+    const QStringList measured = QStringLiteral(RESISTOR_STYLES).split(QLatin1Char(','));
+    for (const QString &style : measured) {
         if (QStyleFactory::keys().contains(style, Qt::CaseInsensitive)
             && QApplication::style()->objectName().compare(style, Qt::CaseInsensitive) != 0)
             others << style;
