@@ -9,6 +9,7 @@
 #include "paintedtexts.h"
 #include "sharedcases.h"
 #include "styledrun.h"
+#include "textfit.h"
 #include "tooltips.h"
 #include "windowfixture.h"
 
@@ -142,16 +143,14 @@ QStringList faintEntriesOnceShown(QComboBox *box)
     return faint;
 }
 
-// Whether text, shortened to width in its box's font, would look like
-// another of the box's entries shortened so.
+// Whether text, fitted to width in its box's font as any text is, would look
+// like another of the box's entries fitted so (tst_textfit checks the fitting).
 bool shortenedAlike(const QComboBox *box, const QString &text, double width)
 {
     if (box == nullptr)
         return false;
-    const QFontMetricsF metrics(box->font());
     const auto shortened = [&](const QString &entry) {
-        return metrics.elidedText(entry, entry.back().isDigit() ? Qt::ElideLeft : Qt::ElideRight,
-                                  width);
+        return readable::fitted(entry, box->font(), readable::roomOfWidth(width)).text;
     };
     for (int index = 0; index < box->count(); ++index) {
         const QString other = box->itemText(index);
