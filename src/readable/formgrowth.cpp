@@ -132,7 +132,6 @@ bool FormGrowth::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::StyleChange:
-    case QEvent::FontChange:
         refit.start();
         break;
     case QEvent::Resize:

@@ -144,6 +144,7 @@ private slots:
     void formGrowsWithTheFont();
     void formFollowsTheFontWhileShown();
     void windowGrowsWithABarsFont();
+    void windowGrowsWithAFontOfItsOwn();
     void formGrowsNoFurtherThanItsScreen_data();
     void formGrowsNoFurtherThanItsScreen();
     void windowComesBackOntoItsScreen();
@@ -270,6 +271,27 @@ void TestFormGrowth::windowGrowsWithABarsFont()
     QTRY_VERIFY(form.window.height() > height);
     QTRY_VERIFY2(form.notWhole().isEmpty(), qPrintable(form.notWhole()));
     QCOMPARE(form.window.width(), drawnSize.width());
+}
+
+// A font set on the window alone, its bars keeping fonts of their own: the
+// window hears the change, and no bar grows to tell it.
+void TestFormGrowth::windowGrowsWithAFontOfItsOwn()
+{
+    setApplicationPointSize(pointsOfPixels(12));
+    Form form;
+    const QFont barFont = QApplication::font();
+    form.window.menuBar()->setFont(barFont);
+    form.window.statusBar()->setFont(barFont);
+    QFont large = QApplication::font();
+    large.setPointSizeF(pointsOfPixels(24));
+    form.window.setFont(large);
+    form.show();
+    QTRY_COMPARE(form.window.width(), 400);
+    QFont drawn = large;
+    drawn.setPointSizeF(pointsOfPixels(12));
+    form.window.setFont(drawn);
+    QTRY_COMPARE(form.window.width(), drawnSize.width());
+    QTRY_COMPARE(form.label->geometry(), drawnLabel);
 }
 
 void TestFormGrowth::formGrowsNoFurtherThanItsScreen_data()

@@ -71,6 +71,7 @@ private slots:
     void textStaysWholeInItsPane_data();
     void textStaysWholeInItsPane();
     void textTakesItsSizeAgainWhenTheFontComesBack();
+    void textFollowsAFontThatComesAfterItsPane();
 
 private:
     QFont designFont;
@@ -217,6 +218,27 @@ void TestHintPane::textTakesItsSizeAgainWhenTheFontComesBack()
     hint->resize(drawnSize);
     QTRY_COMPARE(pointSizeOf(hint.get()), points);
     QTRY_COMPARE(hint->document()->documentMargin(), margin);
+}
+
+// A pane grown before the font that asks for it: the font's change alone
+// grows the text.
+void TestHintPane::textFollowsAFontThatComesAfterItsPane()
+{
+    const auto hint = hintPane();
+    readable::keepHintWhole(hint.get(), designPoints, smallestPoints);
+    hint->show();
+    QVERIFY(QTest::qWaitForWindowExposed(hint.get()));
+    // Far too small at 9 pt, the text shrinks; grown, it grows again,
+    // fitted to the grown pane at the font it has.
+    const qreal drawn = pointSizeOf(hint.get());
+    hint->resize(QSize(60, 30));
+    QTRY_VERIFY(pointSizeOf(hint.get()) < drawn);
+    const qreal shrunk = pointSizeOf(hint.get());
+    hint->resize(grownPane(16, 1, 1));
+    QTRY_VERIFY(pointSizeOf(hint.get()) > shrunk);
+    const qreal atNinePoints = pointSizeOf(hint.get());
+    setApplicationPointSize(16);
+    QTRY_VERIFY(pointSizeOf(hint.get()) > atNinePoints);
 }
 
 QTEST_MAIN(TestHintPane)
