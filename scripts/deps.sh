@@ -15,7 +15,7 @@ set -euo pipefail
 declare -A needs=(
     [build]="cmake ninja-build g++ qt6-base-dev"
     [package]="dpkg-dev file"
-    [test]="xvfb xauth xdotool x11-utils wmctrl xfwm4 openbox qt6-gtk-platformtheme dbus at-spi2-core python3-pyatspi desktop-file-utils locales weston qt6-wayland qt6-translations-l10n"
+    [test]="xvfb xauth xdotool x11-utils wmctrl xfwm4 openbox qt6-gtk-platformtheme dbus at-spi2-core python3-pyatspi desktop-file-utils locales weston man-db qt6-wayland qt6-translations-l10n"
     [ci]="qtbase5-dev qtwayland5 qttranslations5-l10n qt5-gtk-platformtheme clang libclang-rt-dev clang-format clang-tidy clazy valgrind lintian appstream dpkg-dev file devscripts reuse debootstrap"
     [bench]="libxcb1-dev valgrind"
 )

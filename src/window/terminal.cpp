@@ -123,7 +123,8 @@ QString help()
                 "Действуют и параметры любой программы на Qt, например -style СТИЛЬ\n"
                 "и -platform ПЛАТФОРМА.\n"
                 "\n"
-                "Об ошибках пишите на <resistor@resistorcalc.ru>.\n",
+                "Об ошибках пишите на <resistor@resistorcalc.ru>.\n"
+                "Полное руководство, с таблицей цветов и чтением полос: man %1\n",
                 "Usage: %1 [OPTION]...\n"
                 "Colour-code calculator for resistors: reads the colour bands as the\n"
                 "resistance, tolerance and TCR, and turns a typed resistance into the\n"
@@ -135,7 +136,8 @@ QString help()
                 "The options of every Qt program work as well, such as -style STYLE\n"
                 "and -platform PLATFORM.\n"
                 "\n"
-                "Report bugs to <resistor@resistorcalc.ru>.\n")
+                "Report bugs to <resistor@resistorcalc.ru>.\n"
+                "Full documentation, with the colour table and how bands are read: man %1\n")
         .arg(programName());
 }
 

@@ -49,9 +49,9 @@ for locale in C.UTF-8 ru_RU.UTF-8; do
         fail "--version in $locale is not in its language"
     run "$locale" "$program" -h
     if $russian; then
-        expect "-h in $locale" 0 out "Использование: resistor \[ПАРАМЕТР\]..."$'\n'*"-v, --version"*"-style СТИЛЬ"*
+        expect "-h in $locale" 0 out "Использование: resistor \[ПАРАМЕТР\]..."$'\n'*"-v, --version"*"-style СТИЛЬ"*"man resistor"
     else
-        expect "-h in $locale" 0 out "Usage: resistor \[OPTION\]..."$'\n'*"-v, --version"*"-style STYLE"*
+        expect "-h in $locale" 0 out "Usage: resistor \[OPTION\]..."$'\n'*"-v, --version"*"-style STYLE"*"man resistor"
     fi
     [[ -z $err ]] || fail "-h in $locale wrote to stderr: $err"
 
