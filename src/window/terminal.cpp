@@ -124,7 +124,7 @@ QString help()
                 "и -platform ПЛАТФОРМА.\n"
                 "\n"
                 "Об ошибках пишите на <resistor@resistorcalc.ru>.\n"
-                "Полное руководство, с таблицей цветов и чтением полос: man %1\n",
+                "Полное описание, с чтением полос: man %1\n",
                 "Usage: %1 [OPTION]...\n"
                 "Colour-code calculator for resistors: reads the colour bands as the\n"
                 "resistance, tolerance and TCR, and turns a typed resistance into the\n"
@@ -137,7 +137,7 @@ QString help()
                 "and -platform PLATFORM.\n"
                 "\n"
                 "Report bugs to <resistor@resistorcalc.ru>.\n"
-                "Full documentation, with the colour table and how bands are read: man %1\n")
+                "Full documentation, with how bands are read: man %1\n")
         .arg(programName());
 }
 

@@ -33,10 +33,10 @@ def read(path):
 # The four-band resistor entered as "5" with band 1 black, near where the count is named.
 band_reading = {
     "README.md": r'"5" with band 1 \*Черный\*',
-    "docs/user-guide.md": r"выберите «5», в полосе\u00a01 — «Черный»",
+    "docs/user-guide.md": r"выберите «5», в списке «Полоса\u00a01» — «Черный»",
     "docs/user-guide.en.md": r'choose "5", \*Черный\* \(black\) in band 1',
     "data/resistor.ru.1.in": r"«5», первой полосой «Черный»",
-    "data/resistor.1.in": r'"5" with band\\~1 «Черный»',
+    "data/resistor.1.in": r'"5" with band\\ 1 «Черный»',
     "data/ru.resistorcalc.Resistor.metainfo.xml": r"«5» с\u00a0первой полосой «Черный»",
 }
 for name, reading in band_reading.items():
