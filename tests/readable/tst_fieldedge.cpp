@@ -64,8 +64,9 @@ struct FieldForm
 // outside them.
 double weakestEdge(FieldForm &form)
 {
-    return weakestEdgeContrast(grabbed(&form.window),
-                               QRect(form.field->mapTo(&form.window, QPoint()), form.field->size()));
+    return weakestEdgeContrast(
+        grabbed(&form.window),
+        QRect(form.field->mapTo(&form.window, QPoint()), form.field->size()));
 }
 
 QPalette desktop(const QColor &window, const QColor &base, const QColor &text)

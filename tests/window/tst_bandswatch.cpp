@@ -93,13 +93,13 @@ void setDesktop(const QPalette &palette, QWidget *window)
 {
     QApplication::setPalette(palette);
     // Widgets hear of the application's palette a moment after it is set.
-    if (!QTest::qWaitFor([&] { return window->palette().color(QPalette::Window)
-                                      == palette.color(QPalette::Window); }))
+    if (!QTest::qWaitFor([&] {
+            return window->palette().color(QPalette::Window) == palette.color(QPalette::Window);
+        }))
         qFatal("the window never took the desktop's palette");
 }
 
 } // namespace
-
 
 class TestBandSwatch : public QObject
 {
@@ -163,13 +163,14 @@ void TestBandSwatch::textFollowsTheDesktopBehindAFadedFace()
         BandBoxForm form;
         form.box->setEnabled(false);
         form.box->setCurrentIndex(band::indexOf(grey));
-        for (const QColor &window : {first, first == Qt::white ? QColor(Qt::black) : QColor(Qt::white)}) {
+        for (const QColor &window :
+             {first, first == Qt::white ? QColor(Qt::black) : QColor(Qt::white)}) {
             setDesktop(desktop(window), &form.window);
             swatch::wear(form.box, grey);
-            QVERIFY2(form.textStandsOut() >= textContrast,
-                     qPrintable(QStringLiteral("on %1: %2:1")
-                                    .arg(window.name())
-                                    .arg(form.textStandsOut())));
+            QVERIFY2(
+                form.textStandsOut() >= textContrast,
+                qPrintable(
+                    QStringLiteral("on %1: %2:1").arg(window.name()).arg(form.textStandsOut())));
         }
     }
     QApplication::setStyle(own);
@@ -220,8 +221,7 @@ void TestBandSwatch::entriesWearTheirColoursOnceTheListShows()
         }
         QCOMPARE(background.value<QColor>(), QColor(QLatin1String(item.swatch)));
         const QColor text = entry.data(Qt::ForegroundRole).value<QColor>();
-        QVERIFY2(contrast(text.rgb(), background.value<QColor>().rgb()) >= textContrast,
-                 item.text);
+        QVERIFY2(contrast(text.rgb(), background.value<QColor>().rgb()) >= textContrast, item.text);
     }
     form.box->hidePopup();
 }

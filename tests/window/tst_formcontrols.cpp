@@ -62,12 +62,13 @@ void TestFormControls::eachControlIsTheFormsOwn()
              (latin1({"comboBox", "comboBox_9", "comboBox_10", "comboBox_2"})));
     QCOMPARE(namesOf({controls.bands.begin(), controls.bands.end()}),
              (latin1({"comboBox_3", "comboBox_4", "comboBox_5", "comboBox_6", "comboBox_7",
-                          "comboBox_8"})));
+                      "comboBox_8"})));
     QCOMPARE(namesOf(controls.boxes()),
              (latin1({"comboBox", "comboBox_9", "comboBox_10", "comboBox_2", "comboBox_3",
-                          "comboBox_4", "comboBox_5", "comboBox_6", "comboBox_7", "comboBox_8"})));
+                      "comboBox_4", "comboBox_5", "comboBox_6", "comboBox_7", "comboBox_8"})));
     QCOMPARE(controls.labels(), (QList<QLabel *>{form.label, form.label_2}));
-    QCOMPARE(controls.groups(), (QList<QGroupBox *>{form.groupBox, form.groupBox_2, form.groupBox_3}));
+    QCOMPARE(controls.groups(),
+             (QList<QGroupBox *>{form.groupBox, form.groupBox_2, form.groupBox_3}));
 }
 
 void TestFormControls::bandCountAsksForADirection_data()

@@ -1245,7 +1245,8 @@ void TestReadability::everyTextStandsOutThroughALiveChange()
         if (window != palette.color(QPalette::Window))
             return step + QStringLiteral(": the window is still ") + window.name();
         const QStringList faint = faintTextsOfTheWindow(form);
-        return faint.isEmpty() ? QString() : step + QStringLiteral(": ") + faint.join(QStringLiteral(", "));
+        return faint.isEmpty() ? QString()
+                               : step + QStringLiteral(": ") + faint.join(QStringLiteral(", "));
     };
     const QPalette dark = darkDesktop();
     QApplication::setPalette(dark);
@@ -1284,9 +1285,9 @@ void TestReadability::formStaysWholeThroughFontChanges()
         const auto cuts = [&] {
             form.window.repaint();
             const QStringList found = whereTheFormIsCut(form.window);
-            return found.isEmpty() ? QString()
-                                   : QStringLiteral("%1 pt: ").arg(pointSize)
-                    + found.join(QStringLiteral("; "));
+            return found.isEmpty()
+                ? QString()
+                : QStringLiteral("%1 pt: ").arg(pointSize) + found.join(QStringLiteral("; "));
         };
         QTRY_VERIFY2(cuts().isEmpty(), qPrintable(cuts()));
     }

@@ -72,13 +72,23 @@ void TestWholeInput::insertionIsTakenWholeOrNotAtAll_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("a key up to the limit") << "1234" << false << "" << "5" << "12345";
-    QTest::newRow("a key past the limit") << "12345" << false << "" << "6" << "12345";
-    QTest::newRow("a paste that fits") << "12" << false << "345" << "" << "12345";
-    QTest::newRow("a paste one too long, not cut") << "12" << false << "3456" << "" << "12";
-    QTest::newRow("a paste too long into an empty field") << "" << false << "123456" << ""
+    QTest::newRow("a key up to the limit") << "1234" << false << ""
+                                           << "5"
+                                           << "12345";
+    QTest::newRow("a key past the limit") << "12345" << false << ""
+                                          << "6"
+                                          << "12345";
+    QTest::newRow("a paste that fits") << "12" << false << "345"
+                                       << ""
+                                       << "12345";
+    QTest::newRow("a paste one too long, not cut") << "12" << false << "3456"
+                                                   << ""
+                                                   << "12";
+    QTest::newRow("a paste too long into an empty field") << "" << false << "123456"
+                                                          << ""
                                                           << "";
-    QTest::newRow("a paste over all of the text that fits") << "12345" << true << "678" << ""
+    QTest::newRow("a paste over all of the text that fits") << "12345" << true << "678"
+                                                            << ""
                                                             << "678";
 }
 
