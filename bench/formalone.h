@@ -21,7 +21,8 @@ struct Places
     static Places of(const QWidget &window)
     {
         Places places{window.size(), {}};
-        for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        const QList<QWidget *> widgets = window.findChildren<QWidget *>();
+        for (const QWidget *widget : widgets) {
             if (!widget->isWindow() && !widget->objectName().isEmpty())
                 places.widgets.insert(widget->objectName(), widget->geometry());
         }
@@ -45,7 +46,8 @@ public:
 
     void take(const Places &places)
     {
-        for (QWidget *widget : findChildren<QWidget *>()) {
+        const QList<QWidget *> widgets = findChildren<QWidget *>();
+        for (QWidget *widget : widgets) {
             const auto place = places.widgets.constFind(widget->objectName());
             if (!widget->isWindow() && place != places.widgets.cend())
                 widget->setGeometry(*place);

@@ -121,7 +121,7 @@ Resistor::Resistor(QWidget *parent)
     nameTheKeyThatOpensLists();
     ui->setupUi(this);
     setWindowIcon(drawnIcon(QStringLiteral(":/icons/png")));
-    const FormControls controls = this->controls();
+    const FormControls controls(*ui);
     takeInputWhole(
         controls.value, longestValueText,
         QStringLiteral("Не принято: в поле помещается не больше %1 знаков").arg(longestValueText));
@@ -218,7 +218,7 @@ void Resistor::combi8()
 
 void Resistor::enablecombi7_8()
 {
-    const FormControls controls = this->controls();
+    const FormControls controls(*ui);
     const auto usable = static_cast<std::size_t>(usableBands(controls.bandCount));
     for (std::size_t position = 0; position < controls.bands.size(); ++position)
         controls.bands.at(position)->setEnabled(position < usable);
@@ -233,7 +233,7 @@ void Resistor::enablecombi7_8()
 
 void Resistor::mark()
 {
-    const FormControls controls = this->controls();
+    const FormControls controls(*ui);
     if (directionOf(controls.bandCount) != Direction::fromColours)
         return;
     const std::vector<Reading> readings = readingsOfBands(valueBandsOf(controls));
@@ -251,7 +251,7 @@ void Resistor::mark()
 
 void Resistor::mark_to_combo()
 {
-    const FormControls controls = this->controls();
+    const FormControls controls(*ui);
     if (directionOf(controls.bandCount) != Direction::fromValue)
         return;
     // With no unit chosen, typing leaves the bands as they are.
@@ -261,7 +261,7 @@ void Resistor::mark_to_combo()
 
 void Resistor::dopusk()
 {
-    const FormControls controls = this->controls();
+    const FormControls controls(*ui);
     // A colour that carries no tolerance, "Выберите" among them, shows none.
     if (const std::optional<band::Colour> colour = colourOf(controls.bands[4]))
         controls.tolerance->setCurrentIndex(band::toleranceEntry(*colour).value_or(band::noEntry));
@@ -269,21 +269,21 @@ void Resistor::dopusk()
 
 void Resistor::temp()
 {
-    const FormControls controls = this->controls();
+    const FormControls controls(*ui);
     if (const std::optional<band::Colour> colour = colourOf(controls.bands[5]))
         controls.tcr->setCurrentIndex(band::tcrEntry(*colour).value_or(band::noEntry));
 }
 
 void Resistor::obr_dopusk()
 {
-    const FormControls controls = this->controls();
+    const FormControls controls(*ui);
     if (const auto colour = band::colourOfToleranceEntry(controls.tolerance->currentIndex()))
         controls.bands[4]->setCurrentIndex(band::indexOf(*colour));
 }
 
 void Resistor::obr_temp()
 {
-    const FormControls controls = this->controls();
+    const FormControls controls(*ui);
     if (const auto colour = band::colourOfTcrEntry(controls.tcr->currentIndex()))
         controls.bands[5]->setCurrentIndex(band::indexOf(*colour));
 }

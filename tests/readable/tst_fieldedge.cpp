@@ -23,6 +23,8 @@ namespace {
 // colour, as some styles shade a group: the palette does not tell it.
 class Shade : public QWidget
 {
+    Q_OBJECT
+
 public:
     using QWidget::QWidget;
 

@@ -157,10 +157,11 @@ void TestBandSwatch::faceWearsItsColourReadably()
 // one, worn before and after the desktop turns.
 void TestBandSwatch::textFollowsTheDesktopBehindAFadedFace()
 {
-    const QString own = QApplication::style()->objectName();
-    QApplication::setStyle(new SeeThroughFaces);
+    // Outlives the boxes that take it.
+    const auto fading = std::make_unique<SeeThroughFaces>();
     for (const QColor &first : {QColor(Qt::white), QColor(Qt::black)}) {
         BandBoxForm form;
+        form.box->setStyle(fading.get());
         form.box->setEnabled(false);
         form.box->setCurrentIndex(band::indexOf(grey));
         for (const QColor &window :
@@ -173,7 +174,6 @@ void TestBandSwatch::textFollowsTheDesktopBehindAFadedFace()
                     QStringLiteral("on %1: %2:1").arg(window.name()).arg(form.textStandsOut())));
         }
     }
-    QApplication::setStyle(own);
 }
 
 // A new style draws the face anew: the text colour is chosen again for it.
@@ -220,7 +220,7 @@ void TestBandSwatch::entriesWearTheirColoursOnceTheListShows()
             continue;
         }
         QCOMPARE(background.value<QColor>(), QColor(QLatin1String(item.swatch)));
-        const QColor text = entry.data(Qt::ForegroundRole).value<QColor>();
+        const auto text = entry.data(Qt::ForegroundRole).value<QColor>();
         QVERIFY2(contrast(text.rgb(), background.value<QColor>().rgb()) >= textContrast, item.text);
     }
     form.box->hidePopup();

@@ -15,7 +15,10 @@
 namespace {
 
 constexpr int longest = 5;
-const QString notice = QStringLiteral("Не принято: в поле помещается не больше 5 знаков");
+QString notice()
+{
+    return QStringLiteral("Не принято: в поле помещается не больше 5 знаков");
+}
 
 // A field under a window's top, with a button just under it, where a note
 // under the field would cover it.
@@ -27,7 +30,7 @@ struct FieldForm
         field->setGeometry(10, 10, 120, 24);
         below = new QPushButton(QStringLiteral("Ок"), &window);
         below->setGeometry(10, 36, 60, 24);
-        takeInputWhole(field, longest, notice);
+        takeInputWhole(field, longest, notice());
         window.resize(400, 120);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
@@ -40,7 +43,7 @@ struct FieldForm
     {
         const QList<QLabel *> notes = field->findChildren<QLabel *>();
         for (const QLabel *note : notes) {
-            if (note->isVisible() && note->text() == notice)
+            if (note->isVisible() && note->text() == notice())
                 return note;
         }
         return nullptr;
