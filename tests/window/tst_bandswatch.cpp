@@ -193,13 +193,15 @@ void TestBandSwatch::textFollowsANewStyle()
 
 void TestBandSwatch::boxThatShowsNoColourTakesTheDesktopsPalette()
 {
+    // Outlives the box that takes it.
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
     BandBoxForm form;
     swatch::wear(form.box, red);
     swatch::takeOff(form.box);
     QCOMPARE(form.box->palette().color(QPalette::Button),
              QApplication::palette(form.box).color(QPalette::Button));
     // Nor does a new style put the colour back.
-    form.box->setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    form.box->setStyle(windows.get());
     QTRY_COMPARE(form.box->palette().color(QPalette::Button),
                  QApplication::palette(form.box).color(QPalette::Button));
 }
