@@ -151,11 +151,13 @@ int drawnEdgeColumnOf(const QComboBox *box, const QStyleOptionComboBox &shown)
     return -1;
 }
 
-// Where a box's entry is written, worked out once for each style, size and
-// set of application colours that the boxes painting with it meet: how far
-// in from the box's edge the label the style is given begins, so that the
-// text stands clear of what is drawn along the edge, and the room from where
-// the style then starts the text to a pixel inside the end of the field.
+// Where a box's entry is written: how far in from the box's edge the label
+// the style is given begins, so that the text stands clear of what is drawn
+// along the edge, and the room from where the style then starts the text to a
+// pixel inside the end of the field. What is drawn along the edge is read from
+// pixels once for each style, height and set of application colours that the
+// boxes painting with it meet, since a box's width moves none of it; the room
+// is worked out for each width from the style's field.
 class EntryPlace
 {
 public:
@@ -168,10 +170,40 @@ public:
     Place of(const QComboBox *box, const QStyleOptionComboBox &option)
     {
         const Key key{box->style(), option.rect.size(), QApplication::palette(box).cacheKey()};
+        // A style or colours left behind are not met again.
+        if (!places.empty()
+            && (places.back().first.style != key.style
+                || places.back().first.palette != key.palette))
+            places.clear();
         const auto known = std::find_if(places.begin(), places.end(),
                                         [&](const auto &place) { return place.first == key; });
         if (known != places.end())
-            return known->second;
+            return known->second.place;
+        const auto sameHeight = std::find_if(places.begin(), places.end(), [&](const auto &place) {
+            return place.first.size.height() == key.size.height();
+        });
+        const Edge edge
+            = sameHeight != places.end() ? sameHeight->second.edge : edgeOf(box, option);
+        QStyleOptionComboBox label = option;
+        label.rect.setLeft(option.rect.left() + edge.labelIndent);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &label,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        const Place place{edge.labelIndent, qreal(field.right() - field.left()) - edge.textInset};
+        places.push_back({key, {place, edge}});
+        return place;
+    }
+
+private:
+    // What the style draws along a box's left edge makes of its label: where
+    // the label begins, and how far into its field the style then writes.
+    struct Edge
+    {
+        int labelIndent;
+        qreal textInset;
+    };
+
+    static Edge edgeOf(const QComboBox *box, const QStyleOptionComboBox &option)
+    {
         const int start = std::max(entryInset,
                                    std::max(drawnEdgeColumnOf(box, option), ringInnerColumn)
                                        + clearOfTheEdge + 1);
@@ -194,17 +226,9 @@ public:
         // A style that writes nothing measurable is taken to write a pixel in.
         const std::vector<readable::TextRecorder::Text> texts = written.texts();
         const qreal textLeft = texts.empty() ? field.left() + 1 : texts.front().place.left();
-        const Place place{labelIndent, field.right() - textLeft};
-        // A style or colours left behind are not met again.
-        if (!places.empty()
-            && (places.back().first.style != key.style
-                || places.back().first.palette != key.palette))
-            places.clear();
-        places.emplace_back(key, place);
-        return place;
+        return {labelIndent, textLeft - field.left()};
     }
 
-private:
     struct Key
     {
         const QStyle *style;
@@ -215,7 +239,12 @@ private:
             return style == other.style && size == other.size && palette == other.palette;
         }
     };
-    std::vector<std::pair<Key, Place>> places;
+    struct Known
+    {
+        Place place;
+        Edge edge;
+    };
+    std::vector<std::pair<Key, Known>> places;
 };
 
 // Whether text, shortened, could read as shown: only a text that has the part
