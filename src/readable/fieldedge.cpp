@@ -71,36 +71,48 @@ private:
     // ring around it is this frame's.
     void measureAround(const QImage &shown)
     {
-        const QColor toward = field->window()->palette().color(QPalette::WindowText);
-        QColor nearest = field->window()->palette().color(QPalette::Window);
-        double least = readable::contrast(nearest, toward);
         // A frame's shading repeats a few colours all round: each is weighed once.
-        QVarLengthArray<QRgb, 16> weighed;
+        QVarLengthArray<QRgb, 16> around;
         const auto consider = [&](int x, int y) {
             if (!shown.rect().contains(x, y))
                 return;
             const QRgb pixel = shown.pixel(x, y);
-            if (std::find(weighed.cbegin(), weighed.cend(), pixel) != weighed.cend())
-                return;
-            weighed.append(pixel);
-            const QColor around(pixel);
-            if (const double apart = readable::contrast(around, toward); apart < least) {
-                least = apart;
-                nearest = around;
-            }
+            if (std::find(around.cbegin(), around.cend(), pixel) == around.cend())
+                around.append(pixel);
         };
         const qreal ratio = shown.devicePixelRatio();
         const QRect place(field->mapTo(field->window(), QPoint()) * ratio, field->size() * ratio);
-        const QRect around = place.adjusted(-1, -1, 1, 1);
-        for (int x = around.left(); x <= around.right(); ++x) {
-            consider(x, around.top());
-            consider(x, around.bottom());
+        const QRect ring = place.adjusted(-1, -1, 1, 1);
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            consider(x, ring.top());
+            consider(x, ring.bottom());
         }
         for (int y = place.top(); y <= place.bottom(); ++y) {
-            consider(around.left(), y);
-            consider(around.right(), y);
+            consider(ring.left(), y);
+            consider(ring.right(), y);
         }
-        edge = readable::standingOut(nearest, toward, edgeContrast);
+        edge = edgeAgainst(around);
+    }
+
+    // The edge that stands out from every colour around by 3:1, on the way
+    // from the one it stands out from least to the window's text colour, or
+    // to black or white where that text is too faint to get there, as GTK's
+    // Adwaita gives an inactive window's text through Qt 6.8's GTK theme.
+    QColor edgeAgainst(QVarLengthArray<QRgb, 16> &around) const
+    {
+        const QPalette &palette = field->window()->palette();
+        around.append(palette.color(QPalette::Window).rgb());
+        const QColor text = palette.color(QPalette::WindowText);
+        for (const QColor &toward : {text, QColor(Qt::black), QColor(Qt::white)}) {
+            QColor nearest(around.front());
+            for (const QRgb pixel : around) {
+                if (readable::contrast(QColor(pixel), toward) < readable::contrast(nearest, toward))
+                    nearest = QColor(pixel);
+            }
+            if (readable::contrast(nearest, toward) >= edgeContrast)
+                return readable::standingOut(nearest, toward, edgeContrast);
+        }
+        return text;
     }
 
     void paintEdge()
@@ -112,11 +124,8 @@ private:
         }
         painter.setBrush(Qt::NoBrush);
         // Until it is measured, the edge stands out from the window's colour.
-        const QPalette &palette = field->window()->palette();
-        painter.setPen(edge.isValid() ? edge
-                                      : readable::standingOut(palette.color(QPalette::Window),
-                                                              palette.color(QPalette::WindowText),
-                                                              edgeContrast));
+        QVarLengthArray<QRgb, 16> window;
+        painter.setPen(edge.isValid() ? edge : edgeAgainst(window));
         painter.drawRect(QRectF(field->rect()).adjusted(0.5, 0.5, -0.5, -0.5));
         if (field->hasFocus()) {
             painter.setPen(QPen(field->palette().color(QPalette::Text), 2));

@@ -109,7 +109,7 @@ void TestFieldEdge::cleanup()
 void TestFieldEdge::edgeStandsOutAllRound_data()
 {
     QTest::addColumn<QPalette>("palette");   // set before the field is shown
-    QTest::addColumn<QPalette>("changedTo"); // while it is shown; none where empty
+    QTest::addColumn<QPalette>("changedTo"); // while it is shown; the same where it stays
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("shaded");
 
@@ -118,17 +118,24 @@ void TestFieldEdge::edgeStandsOutAllRound_data()
     const QPalette pale = desktop(QColor(0xef, 0xf0, 0xf1), QColor(0xfc, 0xfc, 0xfc), Qt::black);
     const QPalette dark
         = desktop(QColor(0x2a, 0x2e, 0x32), QColor(0x1b, 0x1e, 0x20), QColor(0xfc, 0xfc, 0xfc));
+    // A text too faint to draw an edge towards, as GTK's Adwaita gives an
+    // inactive window: #929595 on #f6f5f4 (2.8:1), and on a frame's #e0dfde.
+    QPalette faint = desktop(QColor(0xf6, 0xf5, 0xf4), Qt::white, QColor(0x92, 0x95, 0x95));
+    faint.setColor(QPalette::Window, QColor(0xf6, 0xf5, 0xf4));
+    faint.setColor(QPalette::Dark, QColor(0xe0, 0xdf, 0xde));
     for (const char *text : {"", "4,7"}) {
         const QString shown = QString::fromLatin1(text);
         const char *named = *text != 0 ? "filled" : "empty";
-        QTest::addRow("the style's palette, %s", named) << style << QPalette() << shown << false;
-        QTest::addRow("a pale field, %s", named) << pale << QPalette() << shown << false;
-        QTest::addRow("dark, %s", named) << dark << QPalette() << shown << false;
+        QTest::addRow("the style's palette, %s", named) << style << style << shown << false;
+        QTest::addRow("a pale field, %s", named) << pale << pale << shown << false;
+        QTest::addRow("dark, %s", named) << dark << dark << shown << false;
+        QTest::addRow("a faint text, %s", named) << faint << faint << shown << false;
+        QTest::addRow("a faint text on a shade, %s", named) << faint << faint << shown << true;
         QTest::addRow("turned dark while shown, %s", named) << pale << dark << shown << false;
         QTest::addRow("turned light while shown, %s", named) << dark << pale << shown << false;
         // An edge that stood out from the window's colour, or from the shade
         // as it was before the change, would all but vanish into it.
-        QTest::addRow("on a shade, %s", named) << pale << QPalette() << shown << true;
+        QTest::addRow("on a shade, %s", named) << pale << pale << shown << true;
         QTest::addRow("on a shade, turned dark while shown, %s", named)
             << pale << dark << shown << true;
         QTest::addRow("on a shade, turned light while shown, %s", named)
@@ -148,7 +155,7 @@ void TestFieldEdge::edgeStandsOutAllRound()
     FieldForm form(shaded);
     form.field->setText(text);
     form.other->setFocus();
-    if (changedTo != QPalette()) {
+    if (changedTo != palette) {
         QApplication::setPalette(changedTo);
         // Widgets hear of the application's palette a moment later; a
         // picture taken then, before the window has painted the change,
