@@ -15,7 +15,7 @@ class FloorWindow : public QMainWindow
 public:
     FloorWindow()
     {
-        setFixedSize(494, 207);
+        setFixedSize(FORM_WIDTH, FORM_HEIGHT);
         auto addMenu = [this](const char *title, const char *action) {
             menuBar()->addMenu(QString::fromUtf8(title))->addAction(QString::fromUtf8(action));
         };

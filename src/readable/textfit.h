@@ -20,7 +20,7 @@ struct Fitted
 
 // How far a text may shrink before it is shortened: slightly, which keeps the
 // form's look, or as far as any text may, for a text that shortening would
-// make look like another ("Се…" is both Серебро and Серый).
+// make look like another ("Ab…" could be both "Abacus" and "Abbey").
 enum class Shrink { slightly, asFarAsReadable };
 
 // A text that does not fit the room, in width or height, shown whole in a

@@ -4,6 +4,8 @@
 // painting.
 #include "textfit.h"
 
+#include "styledrun.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QTest>
@@ -39,11 +41,17 @@ class TestTextFit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void textFitsItsRoom_data();
     void textFitsItsRoom();
     void tooShortARoomTakesTheLargestFontThatFits();
     void eachWayOfShrinkingFitsOnItsOwn();
 };
+
+void TestTextFit::initTestCase()
+{
+    SKIP_WITHOUT_THE_RUNS_STYLE_AND_FONT();
+}
 
 void TestTextFit::textFitsItsRoom_data()
 {

@@ -4,6 +4,8 @@
 // geometry alone, without painting.
 #include "titleroom.h"
 
+#include "styledrun.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -16,11 +18,17 @@ class TestTitleRoom : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void titleRoomStopsAtTheControls_data();
     void titleRoomStopsAtTheControls();
     void aControlJustInsideTheMarginStopsTheRoomBelow_data();
     void aControlJustInsideTheMarginStopsTheRoomBelow();
 };
+
+void TestTitleRoom::initTestCase()
+{
+    SKIP_WITHOUT_THE_RUNS_STYLE_AND_FONT();
+}
 
 void TestTitleRoom::titleRoomStopsAtTheControls_data()
 {
