@@ -44,10 +44,9 @@ QColor standingOut(const QColor &background, const QColor &toward, double ratio)
     // Where toward lies on one side of background in every channel, as a
     // text colour does, the contrast grows with its share: the least share
     // is found by halving.
+    // Where even toward falls short, the halving ends at toward.
     int low = 0;
     int high = 255;
-    if (contrast(background, toward) < ratio)
-        return toward;
     while (low < high) {
         const int share = (low + high) / 2;
         if (contrast(background, mixed(share)) >= ratio)

@@ -44,12 +44,10 @@ size_t qHash(const Fitting &fitting, size_t seed = 0)
 }
 
 // The sizes to try, from the font's own down to the smallest allowed; a font
-// sized in pixels has no point size to take from.
+// sized in pixels has no point size (-1) to take from, and so no other.
 std::vector<QFont> candidateFonts(const QFont &font, Shrink shrink)
 {
     std::vector<QFont> fonts{font};
-    if (font.pointSizeF() <= 0)
-        return fonts;
     // A little smaller keeps the window's look; much smaller would read worse
     // than a shortened name, unless that looked like another.
     const qreal smallest = shrink == Shrink::asFarAsReadable

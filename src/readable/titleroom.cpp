@@ -48,8 +48,7 @@ std::optional<QRectF> roomOfACoveredTitle(const QGroupBox *group)
     option.lineWidth = 1;
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     option.textAlignment = group->alignment();
-    if (option.text.isEmpty())
-        return std::nullopt;
+    // An empty title's place is empty, and no control covers it.
     const QRect styledTitle = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                              QStyle::SC_GroupBoxLabel, group);
     const QList<const QWidget *> controls = controlsOf(group);

@@ -94,6 +94,8 @@ void TestContrast::contrastRatio_data()
         << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
     QTest::newRow("pure red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
     QTest::newRow("pure green on black") << QColor(Qt::green) << QColor(Qt::black) << 15.3;
+    // A channel above the linear part of the curve and far below its top.
+    QTest::newRow("#404040 on white") << QColor(0x40, 0x40, 0x40) << QColor(Qt::white) << 10.37;
 }
 
 void TestContrast::contrastRatio()

@@ -147,6 +147,8 @@ QList<TypedValue> typedValues()
         {"huge", utf8("1e308"), gigaOhm, noBands},
         {"tiny", utf8("1e-308"), ohm, noBands},
         {"an exponent past every integer", utf8("1e99999999999999999999"), ohm, noBands},
+        // 2^64, which a 64-bit count would wrap round to 0.
+        {"an exponent of 2 to the 64", utf8("1e18446744073709551616"), ohm, noBands},
         {"an exponent without digits", utf8("4.7e"), ohm, noBands},
         {"an exponent without a number", utf8("e3"), ohm, noBands},
         {"a point alone", utf8("."), ohm, noBands},
