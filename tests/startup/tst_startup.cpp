@@ -110,16 +110,24 @@ void TestStartup::qtTextsOfTheValueFieldAreRussian()
 void TestStartup::enlargedWindowReturnsToItsSize_data()
 {
     QTest::addColumn<Qt::WindowStates>("state");
+    QTest::addColumn<Qt::WindowStates>("stays");
     // As Qt's own title bar on Wayland does with a click on its maximize
     // button, and a window manager asked to make the window fullscreen.
-    QTest::newRow("maximized") << Qt::WindowStates(Qt::WindowMaximized);
-    QTest::newRow("fullscreen") << Qt::WindowStates(Qt::WindowFullScreen);
-    QTest::newRow("both") << (Qt::WindowMaximized | Qt::WindowFullScreen);
+    QTest::newRow("maximized") << Qt::WindowStates(Qt::WindowMaximized)
+                               << Qt::WindowStates(Qt::WindowNoState);
+    QTest::newRow("fullscreen") << Qt::WindowStates(Qt::WindowFullScreen)
+                                << Qt::WindowStates(Qt::WindowNoState);
+    QTest::newRow("both") << (Qt::WindowMaximized | Qt::WindowFullScreen)
+                          << Qt::WindowStates(Qt::WindowNoState);
+    // Minimized as it is maximized, it stays minimized.
+    QTest::newRow("maximized and minimized")
+        << (Qt::WindowMaximized | Qt::WindowMinimized) << Qt::WindowStates(Qt::WindowMinimized);
 }
 
 void TestStartup::enlargedWindowReturnsToItsSize()
 {
     QFETCH(Qt::WindowStates, state);
+    QFETCH(Qt::WindowStates, stays);
 
     WindowFixture fixture;
     startup::keepOneSize(fixture.window);
@@ -128,7 +136,7 @@ void TestStartup::enlargedWindowReturnsToItsSize()
     const QSize size = fixture.window.size();
 
     fixture.window.setWindowState(state);
-    QTRY_COMPARE(fixture.window.windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(fixture.window.windowState(), stays);
     QCOMPARE(fixture.window.size(), size);
     QVERIFY(fixture.window.isVisible());
 }
