@@ -92,6 +92,7 @@ private slots:
     void cleanup();
     void edgeStandsOutAllRound_data();
     void edgeStandsOutAllRound();
+    void edgeFollowsTheFieldWhereItMoves();
     void focusIsSeen_data();
     void focusIsSeen();
 };
@@ -165,6 +166,29 @@ void TestFieldEdge::edgeStandsOutAllRound()
         grabbed(&form.window);
     }
     QTRY_VERIFY2(weakestEdge(form) >= 3.0, qPrintable(QString::number(weakestEdge(form))));
+}
+
+// Moved from the window onto a shaded part of it, the field's edge stands out
+// from the shade: measured against the window, it would all but vanish there.
+void TestFieldEdge::edgeFollowsTheFieldWhereItMoves()
+{
+    QApplication::setPalette(
+        desktop(QColor(0xef, 0xf0, 0xf1), QColor(0xfc, 0xfc, 0xfc), Qt::black));
+    QWidget window;
+    (new Shade(&window))->setGeometry(130, 0, 150, 100);
+    auto *field = new QLineEdit(&window);
+    field->setGeometry(20, 20, 80, 24);
+    readable::showFieldEdges({field});
+    window.resize(280, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto weakest = [&] {
+        return weakestEdgeContrast(grabbed(&window),
+                                   QRect(field->mapTo(&window, QPoint()), field->size()));
+    };
+    QTRY_VERIFY2(weakest() >= 3.0, qPrintable(QString::number(weakest())));
+    field->move(170, 40);
+    QTRY_VERIFY2(weakest() >= 3.0, qPrintable(QString::number(weakest())));
 }
 
 void TestFieldEdge::focusIsSeen_data()
