@@ -171,12 +171,18 @@ void TestTextPainting::tooWideAnEntryIsFittedAndWholeInItsTooltip_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<qreal>("share"); // of the entry's width that its room takes
     QTest::addColumn<bool>("whole");
-    QTest::newRow("fits") << QStringLiteral("Ом") << 1.5 << true;
+    QTest::addColumn<QString>("own"); // the box's own tooltip
+    QTest::newRow("fits") << QStringLiteral("Ом") << 1.5 << true << QString();
     QTest::newRow("a little too wide: whole, smaller")
-        << QStringLiteral("Фиолетовый") << 0.9 << false;
-    QTest::newRow("a name in a narrow box") << QStringLiteral("Фиолетовый") << 0.5 << false;
+        << QStringLiteral("Фиолетовый") << 0.9 << false << QString();
+    QTest::newRow("a name in a narrow box")
+        << QStringLiteral("Фиолетовый") << 0.5 << false << QString();
     QTest::newRow("a tolerance keeps its number")
-        << QStringLiteral("% - (+/-) 0,25") << 0.6 << false;
+        << QStringLiteral("% - (+/-) 0,25") << 0.6 << false << QString();
+    QTest::newRow("fits, with a tooltip of its own")
+        << QStringLiteral("Ом") << 1.5 << true << QStringLiteral("Единица");
+    QTest::newRow("a name in a narrow box, with a tooltip of its own")
+        << QStringLiteral("Фиолетовый") << 0.5 << false << QStringLiteral("Первая цифра");
 }
 
 void TestTextPainting::tooWideAnEntryIsFittedAndWholeInItsTooltip()
@@ -184,8 +190,10 @@ void TestTextPainting::tooWideAnEntryIsFittedAndWholeInItsTooltip()
     QFETCH(QString, entry);
     QFETCH(qreal, share);
     QFETCH(bool, whole);
+    QFETCH(QString, own);
 
     BoxForm form({entry}, widthOf(entry, QApplication::font().pointSizeF()) * share);
+    form.box->setToolTip(own);
     readable::fitEntries({form.box});
     form.show();
     const TextRecorder::Text shown = paintedText(form.box);
@@ -194,20 +202,21 @@ void TestTextPainting::tooWideAnEntryIsFittedAndWholeInItsTooltip()
                  QStringLiteral("%1 px in %2").arg(shown.width).arg(entryField(form.box).width())));
     if (whole) {
         QCOMPARE(shown.text, entry);
-        QCOMPARE(tooltipOnHovering(form.box), QString());
+        QCOMPARE(tooltipOnHovering(form.box), own);
         return;
     }
     // Whole in a smaller font, or shortened keeping what tells it apart and
-    // whole in its tooltip.
+    // whole in its tooltip, before the box's own.
     if (shown.text == entry) {
         QVERIFY(shown.pointSize < QApplication::font().pointSizeF());
-        QCOMPARE(tooltipOnHovering(form.box), QString());
+        QCOMPARE(tooltipOnHovering(form.box), own);
         return;
     }
     QVERIFY2(shown.text.contains(ellipsis), qPrintable(shown.text));
     if (entry.back().isDigit())
         QVERIFY2(shown.text.endsWith(QStringLiteral(" 0,25")), qPrintable(shown.text));
-    QCOMPARE(tooltipOnHovering(form.box), entry);
+    QCOMPARE(tooltipOnHovering(form.box),
+             own.isEmpty() ? entry : entry + QStringLiteral("\n\n") + own);
 }
 
 // "Сереб…" would be both entries: a shortened entry that looks like another
