@@ -11,8 +11,9 @@
 set -euo pipefail
 program=$1
 stand_in=$2
-# Plasma's theme makes a slow start slower while other tests run beside it.
-patience=30
+# Plasma's theme makes a slow start slower while other tests run beside it:
+# at a load of 60 on 15 processors, now and then more than 30 seconds.
+patience=90
 source "$(dirname "$0")/../support/xsession.sh"
 need_tools Xvfb openbox xdotool dbus-daemon
 "$stand_in" has-theme || skip "Plasma's platform theme for this Qt is not installed"
@@ -29,18 +30,22 @@ start_program "$program"
 window=$(find_window Resistor) || { echo "--- the program's stderr:"; cat "$workdir/stderr"; exit 1; }
 
 failed=0
-# Gives the change a moment, as a step may leave the bar's look as it was,
-# then waits for the look the step gives it, dark or light, and measures the
-# titles.
+shown=()
+# Waits until the menu bar's pixels are no longer those of before (where
+# given), the bar has the look the step gives it, dark or light, and its titles
+# stand out from it by 4.5:1, then tells how the bar was last seen.
 look() {
-    local step=$1 expected=$2 shown=() waited
-    sleep 1
+    local step=$1 expected=$2 before=${3:-} waited
     for ((waited = 0; waited < patience * 5; ++waited)); do
         read -r -a shown < <("$stand_in" menu-bar "$window") || shown=()
-        [[ ${shown[0]:-} == "$expected" ]] && break
+        [[ -n ${shown[2]:-} && ${shown[2]} != "$before" && ${shown[0]} == "$expected" ]] &&
+            awk -v c="${shown[1]}" 'BEGIN { exit !(c >= 4.5) }' && break
         sleep 0.2
     done
-    if [[ ${shown[0]:-} != "$expected" ]]; then
+    if [[ -n $before && ${shown[2]:-} == "$before" ]]; then
+        echo "FAIL: $step: the menu bar did not change"
+        failed=1
+    elif [[ ${shown[0]:-} != "$expected" ]]; then
         echo "FAIL: $step: the menu bar is ${shown[0]:-not to be read}, not $expected"
         failed=1
     elif awk -v c="${shown[1]}" 'BEGIN { exit !(c >= 4.5) }'; then
@@ -52,9 +57,10 @@ look() {
 }
 change() {
     local step=$1 scheme=$2 style=$3 announced=$4 expected=$5
+    local before=${shown[2]:-}
     write_kdeglobals "$scheme" "$style"
     "$stand_in" announce "$announced"
-    look "$step" "$expected"
+    look "$step" "$expected" "$before"
 }
 
 look "Breeze Light" light

@@ -69,9 +69,10 @@ int announce(const QString &what)
 }
 
 // How the menu bar looks in the window as the X server shows it, "dark" or
-// "light", and how far its titles stand out from it: in the strip at the
-// window's top, a little more than a line high and as wide as the two titles
-// with their margins.
+// "light", how far its titles stand out from it, and a checksum of its pixels,
+// which tells whether a change has reached them: in the strip at the window's
+// top, a little more than a line high and as wide as the two titles with their
+// margins.
 int menuBar(const QString &window)
 {
     const QPixmap shown = QGuiApplication::primaryScreen()->grabWindow(window.toULongLong());
@@ -82,8 +83,12 @@ int menuBar(const QString &window)
                        metrics.height() * 3 / 2);
     const QImage image = shown.toImage();
     const bool dark = qGray(mostCommonColourIn(image, titles)) < 128;
+    const QImage strip = image.copy(titles).convertToFormat(QImage::Format_RGB32);
+    const auto pixels = QByteArray::fromRawData(reinterpret_cast<const char *>(strip.constBits()),
+                                                static_cast<int>(strip.sizeInBytes()));
     QTextStream(stdout) << (dark ? "dark " : "light ")
-                        << QString::number(textContrastIn(image, titles), 'f', 2) << '\n';
+                        << QString::number(textContrastIn(image, titles), 'f', 2) << ' '
+                        << qHash(pixels) << '\n';
     return 0;
 }
 
