@@ -33,6 +33,8 @@ constexpr double textContrast = 4.5;
 // it too.
 class SeeThroughFaces : public QProxyStyle
 {
+    Q_OBJECT
+
 public:
     SeeThroughFaces()
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
